@@ -1,0 +1,202 @@
+#include "config/config_reader.h"
+
+#include <cstdio>
+#include <limits>
+
+#include "run/console.h"
+#include "run/fatal.h"
+#include "run/text.h"
+
+namespace zenta {
+
+namespace {
+
+constexpr std::size_t kMaxLine = 255;
+
+/// Reads the configuration as text: carriage returns are dropped, Ctrl-Z ends the file, and a
+/// read takes at most 255 of the remaining bytes, up to and including a line feed.
+class ConfigLineReader {
+ public:
+  explicit ConfigLineReader(std::FILE* file) : file_(file) {}
+
+  /// False at the end of the file or on a read error (see failed()).
+  bool read(std::string& line) {
+    line.clear();
+    if (ended_) return false;
+    while (line.size() < kMaxLine) {
+      const int c = std::getc(file_);
+      if (c == EOF || c == 0x1A) {
+        ended_ = true;
+        failed_ = c == EOF && std::ferror(file_) != 0;
+        break;
+      }
+      if (c == '\r') continue;
+      line.push_back(static_cast<char>(c));
+      if (c == '\n') break;
+    }
+    return !line.empty();
+  }
+
+  bool failed() const { return failed_; }
+
+ private:
+  std::FILE* file_;
+  bool ended_ = false;
+  bool failed_ = false;
+};
+
+enum class Key { Groups, Header, NameLine, NameTag, NameLen, Trailer, FilesLine, DescriptionColumn };
+
+struct KeyText {
+  Key key;
+  std::string_view text;
+};
+
+// Tested in this order; the first key text that starts the line decides.
+constexpr KeyText kKeys[] = {
+    {Key::Groups, "GROUPS"},
+    {Key::Header, "HEADER = "},
+    {Key::NameLine, "NAMELINE = "},
+    {Key::NameTag, "NAMETAG = "},
+    {Key::NameLen, "NAMELEN = "},
+    {Key::Trailer, "TRAILER = "},
+    {Key::FilesLine, "FILESLINE = "},
+    {Key::DescriptionColumn, "DESCRIPTIONCOLUMN = "},
+};
+
+std::string cut_name(std::string_view name) {
+  return std::string(name.substr(0, std::min(name.size(), kMaxNameLength)));
+}
+
+/// Applies one key line; returns true when it starts the GROUPS section.
+bool apply_key_line(const std::string& line, ListLayout& layout) {
+  for (const KeyText& key : kKeys) {
+    if (!starts_with(line, key.text)) continue;
+    const std::string_view value = std::string_view(line).substr(key.text.size());
+    switch (key.key) {
+      case Key::Groups: return true;
+      case Key::Header: layout.header = value; break;
+      case Key::NameLine: layout.nameLine = parse_number(value); break;
+      case Key::NameTag: layout.nameTag = value; break;
+      case Key::NameLen: layout.nameLen = parse_number(value); break;
+      case Key::Trailer: layout.trailer = value; break;
+      case Key::FilesLine: layout.filesLine = parse_number(value); break;
+      case Key::DescriptionColumn: layout.descriptionColumn = parse_number(value); break;
+    }
+    return false;
+  }
+  return false;
+}
+
+/// The GROUPS section: after the GROUPS line and after every empty line the next line with
+/// text names a group; the lines with text after it name its areas. A line of blanks only
+/// counts as a blank line, which defines nothing and makes the next text an area.
+class GroupsReader {
+ public:
+  GroupsReader(Configuration& config, const std::string& path) : config_(config), path_(path) {}
+
+  void line(std::string& text) {
+    strip_trailing(text);
+    if (text.empty()) {
+      expectGroup_ = true;
+      return;
+    }
+    const std::string_view name = std::string_view(text).substr(skip_blanks(text));
+    if (name.empty()) {
+      expectGroup_ = false;
+      return;
+    }
+    if (expectGroup_) {
+      group_ = name;
+    } else {
+      if (config_.definitions.size() >= kMaxDefinitions)
+        fatal_exit(11, "too many Area definitions in %s", path_.c_str());
+      config_.definitions.push_back({cut_name(name), group_.empty() ? kUndefinedGroup : cut_name(group_)});
+    }
+    expectGroup_ = false;
+  }
+
+ private:
+  Configuration& config_;
+  const std::string& path_;
+  std::string group_;
+  bool expectGroup_ = true;
+};
+
+void validate_and_echo(const Configuration& config) {
+  const ListLayout& layout = config.layout;
+  std::fflush(console().out);
+  if (layout.header.empty()) fatal_exit(61, "beginning of Area Header undefined");
+  progress("\n area header starts with: %s ", layout.header.c_str());
+  if (layout.nameLine == 0) fatal_exit(62, "NameLine undefined");
+  progress("\n areaname in line: %d ", layout.nameLine);
+  if (layout.nameTag.empty()) {
+    progress("\n no areanametag, areaname begins in first column");
+  } else {
+    progress("\n areanametag: %s ", layout.nameTag.c_str());
+  }
+  if (layout.nameLen == 0) fatal_exit(64, "NameLen undefined");
+  progress("\n areanamelength: %d ", layout.nameLen);
+  if (layout.trailer.empty()) {
+    progress("\n no Trailer");
+  } else {
+    progress("\n Trailer begins with: %s ", layout.trailer.c_str());
+  }
+  if (layout.filesLine == 0) fatal_exit(65, "FilesLine undefined");
+  progress("\n files beginning in line: %d ", layout.filesLine);
+  if (layout.descriptionColumn == 0) fatal_exit(66, "DescriptionColumn undefined");
+  progress("\n file description beginning in column: %d ", layout.descriptionColumn);
+  progress("\n %zu areas defined ", config.definitions.size());
+}
+
+}  // namespace
+
+std::int32_t parse_number(std::string_view text) {
+  std::size_t i = 0;
+  auto is_space = [](char c) { return c == ' ' || (c >= '\t' && c <= '\r'); };
+  while (i < text.size() && is_space(text[i])) ++i;
+  bool negative = false;
+  if (i < text.size() && (text[i] == '+' || text[i] == '-')) negative = text[i++] == '-';
+  constexpr std::int64_t kLimit = std::int64_t{std::numeric_limits<std::int32_t>::max()} + 1;
+  std::int64_t value = 0;
+  for (; i < text.size() && text[i] >= '0' && text[i] <= '9'; ++i) {
+    value = value * 10 + (text[i] - '0');
+    if (value > kLimit) value = kLimit;  // saturate; the clamp below gives the bound
+  }
+  if (negative) value = -value;
+  if (value > std::numeric_limits<std::int32_t>::max()) return std::numeric_limits<std::int32_t>::max();
+  if (value < std::numeric_limits<std::int32_t>::min()) return std::numeric_limits<std::int32_t>::min();
+  return static_cast<std::int32_t>(value);
+}
+
+Configuration read_configuration(const std::string& path) {
+  std::FILE* file = std::fopen(path.c_str(), "rb");
+  if (file == nullptr) fatal_exit(201, "cannot open file %s ", path.c_str());
+  struct Closer {
+    std::FILE* file;
+    ~Closer() { std::fclose(file); }
+  } closer{file};
+
+  progress(" reading %s ", path.c_str());
+  Configuration config;
+  ConfigLineReader reader(file);
+  GroupsReader groups(config, path);
+  bool inGroups = false;
+  std::string line;
+  while (reader.read(line)) {
+    // A line's text ends at its first NUL byte.
+    line.resize(until_nul(line).size());
+    if (!line.empty() && line[0] == ';') continue;
+    if (inGroups) {
+      groups.line(line);
+      continue;
+    }
+    strip_trailing(line);
+    inGroups = apply_key_line(line, config.layout);
+  }
+  if (reader.failed()) fatal_exit(209, "error reading file %s", path.c_str());
+  validate_and_echo(config);
+  return config;
+}
+
+}  // namespace zenta

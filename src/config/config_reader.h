@@ -1,0 +1,18 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "config/configuration.h"
+
+namespace zenta {
+
+/// Reads, validates and echoes the configuration file at `path`. Every failure ends the run.
+Configuration read_configuration(const std::string& path);
+
+/// Reads a decimal number as the configuration does: leading white space, an optional sign,
+/// digits; the rest is ignored, no digits give 0, and the value is clamped to 32 bits.
+std::int32_t parse_number(std::string_view text);
+
+}  // namespace zenta

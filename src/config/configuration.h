@@ -1,0 +1,42 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace zenta {
+
+/// Longest group or area name kept; longer names keep their first bytes on both sides, so
+/// names from the configuration and from the file list still match.
+inline constexpr std::size_t kMaxNameLength = 80;
+
+/// Most area lines the GROUPS section may hold.
+inline constexpr std::size_t kMaxDefinitions = 1000;
+
+/// The group of areas that no definition names.
+inline constexpr const char* kUndefinedGroup = "_group undefined";
+
+/// The layout settings of the file list; an empty text or 0 means "not given".
+struct ListLayout {
+  std::string header;
+  std::int32_t nameLine = 0;
+  std::string nameTag;
+  std::int32_t nameLen = 0;
+  std::string trailer;
+  std::int32_t filesLine = 0;
+  std::int32_t descriptionColumn = 0;
+};
+
+/// One area line of the GROUPS section.
+struct AreaDefinition {
+  std::string name;
+  std::string group;
+};
+
+/// Everything the configuration file yields.
+struct Configuration {
+  ListLayout layout;
+  std::vector<AreaDefinition> definitions;
+};
+
+}  // namespace zenta

@@ -1,0 +1,57 @@
+#pragma once
+
+#include <cstdint>
+#include <cstdio>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace zenta {
+
+/// The longest read from the file list: a longer physical line arrives as several lines.
+inline constexpr std::size_t kMaxRead = 255;
+
+/// The file list, read as bytes in lines of at most 255 bytes (up to and including a line
+/// feed), with the byte offset of every line and repositioning by offset.
+class FileListReader {
+ public:
+  enum class Result { Line, End, Error };
+
+  FileListReader() = default;
+  FileListReader(const FileListReader&) = delete;
+  FileListReader& operator=(const FileListReader&) = delete;
+  ~FileListReader();
+
+  /// Opens the file for reading; false (errno set) when the system refuses.
+  bool open(const std::string& path);
+  void close();
+
+  /// Reads the next line. `raw` holds the bytes as read (line end included); `text` the
+  /// same cut at its first NUL byte. Both stay valid until the next read or seek.
+  Result read_line(std::string_view& text, std::string_view& raw);
+  Result read_line(std::string_view& text) {
+    std::string_view raw;
+    return read_line(text, raw);
+  }
+
+  /// Byte offset at which the next line begins; false (errno set) when the stream cannot
+  /// tell its position (a pipe, for example).
+  bool tell(std::int64_t& offset);
+
+  /// Positions the reader at `offset`, clearing its end-of-file and error state.
+  void seek(std::int64_t offset);
+
+ private:
+  bool fill();
+
+  std::FILE* file_ = nullptr;
+  std::vector<char> buffer_;
+  std::size_t begin_ = 0;  // first unread byte in buffer_
+  std::size_t end_ = 0;    // one past the last valid byte in buffer_
+  std::int64_t consumed_ = 0;  // offset of buffer_[begin_] in the file
+  bool atEnd_ = false;
+  bool failed_ = false;
+  bool positionChecked_ = false;
+};
+
+}  // namespace zenta

@@ -1,0 +1,174 @@
+#include "ipf/area_page.h"
+
+#include <new>
+#include <stdexcept>
+
+#include "ipf/wrap.h"
+#include "run/fatal.h"
+#include "run/text.h"
+
+namespace zenta {
+
+namespace {
+constexpr std::size_t kLineLimit = 257;
+}
+
+bool is_file_entry(std::string_view line, std::int64_t dc) {
+  auto blank_at = [&](std::int64_t i) {
+    return i >= 0 && i < static_cast<std::int64_t>(line.size()) && line[static_cast<std::size_t>(i)] == ' ';
+  };
+  if (line.empty() || line[0] == ' ' || line[0] == '\n') return false;
+  return blank_at(12) && blank_at(dc - 2);
+}
+
+void join_continuation(std::string& description, std::string_view text) {
+  // The description is already stripped: empty, blanks only, or ending in a byte above 0x20.
+  // Stripping it again after the join only has to look at the appended text.
+  if (text.empty()) {
+    if (description.empty() || description.back() == ' ') description.push_back(' ');
+    return;
+  }
+  description.push_back(' ');
+  description.append(text.data(), stripped_length(text));
+}
+
+namespace {
+
+/// Writes one area page; it lives for the page only.
+class AreaPageWriter {
+ public:
+  AreaPageWriter(PageContext& context, OutputFile& out)
+      : ctx_(context), layout_(context.layout), out_(out), reader_(context.fileList),
+        dc_(context.layout.descriptionColumn) {}
+
+  void write(const AreaRecord& area, const std::string& groupTitle) {
+    std::string name = area.name;
+    ipf_escape(name, kLineLimit);
+    write_out(out_, "\n:h2.%s", name.c_str());
+    write_out(out_, "\n:p.\n:hp2. Group&colon. %s,  Name&colon. %s:ehp2.", groupTitle.c_str(),
+              name.c_str());
+    write_out(out_, "\n:i1.%s  {%s}", name.c_str(), groupTitle.c_str());
+    ctx_.lineBudget += 4;
+    out_.write("\n:lines align=left.");
+    out_.write("\n:font facename=Courier size=10x10.");
+    ctx_.lineBudget += 2;
+
+    reader_.seek(area.headerOffset);
+    std::string_view line;
+    for (std::int64_t i = 1; i < layout_.filesLine; ++i) {
+      read_or_fail(line, 51, 112);
+      write_text_line("\n", line);
+      ctx_.lineBudget += 1;
+    }
+    out_.write("\n:elines.");
+    out_.write("\n:font facename=default.");
+    write_out(out_, "\n:dl break=fit tsize=%lld.", static_cast<long long>(std::int64_t{dc_} + 8));
+    ctx_.lineBudget += 1;
+
+    read_or_fail(line, 52, 213);
+    bool more = true;
+    while (more && !ends_area(line)) {
+      if (is_file_entry(line, dc_)) {
+        more = write_file_entry(line);
+      } else {
+        more = write_other_line(line);
+      }
+    }
+    out_.write("\n:edl.\n");
+    ctx_.lineBudget += 1;
+  }
+
+ private:
+  const char* path() const { return ctx_.fileListPath.c_str(); }
+
+  void read_or_fail(std::string_view& line, int endCode, int errorCode) {
+    const FileListReader::Result status = reader_.read_line(line);
+    if (status == FileListReader::Result::End) fatal_exit(endCode, "unexpected end of file in %s", path());
+    if (status == FileListReader::Result::Error) fatal_exit(errorCode, "error reading file %s", path());
+  }
+
+  /// Reads the next line inside the entry loop; false at the end of the file.
+  bool read_next(std::string_view& line, int errorCode) {
+    const FileListReader::Result status = reader_.read_line(line);
+    if (status == FileListReader::Result::Error) fatal_exit(errorCode, "error reading file %s", path());
+    return status == FileListReader::Result::Line;
+  }
+
+  bool ends_area(std::string_view line) const {
+    return starts_with(line, layout_.header) ||
+           (!layout_.trailer.empty() && starts_with(line, layout_.trailer));
+  }
+
+  /// Strips, escapes and writes a line after `prefix`.
+  void write_text_line(const char* prefix, std::string_view line) {
+    scratch_.assign(line.data(), stripped_length(line));
+    ipf_escape(scratch_, kLineLimit);
+    out_.write(prefix);
+    out_.write(scratch_);
+  }
+
+  bool write_other_line(std::string_view& line) {
+    if (stripped_length(line) > 0) {
+      write_text_line("\n:dt.", line);
+      out_.write("\n:dd.");
+      ctx_.lineBudget += 2;
+    }
+    return read_next(line, 113);
+  }
+
+  /// Writes a file entry and its joined description; leaves in `line` the first line after
+  /// it that does not continue the description. False when the file ended.
+  bool write_file_entry(std::string_view& line) {
+    const std::size_t n = stripped_length(line);
+    const std::size_t dc = static_cast<std::size_t>(dc_);  // is_file_entry holds: dc >= 3
+    std::string& description = ctx_.description;
+    description.clear();
+    if (n >= dc) description.assign(line.data() + dc - 1, n - (dc - 1));
+    write_text_line("\n:dt.", line.substr(0, std::min(n, dc - 2)));
+    ctx_.lineBudget += 1;
+
+    const std::string pad(dc - 2, ' ');
+    bool more;
+    while ((more = read_next(line, 215)) && starts_with(line, pad)) {
+      const std::string_view rest = line.size() > dc - 1 ? line.substr(dc - 1) : std::string_view();
+      join_continuation(description, rest.substr(skip_blanks(rest)));
+      if (static_cast<std::int64_t>(description.size()) > ctx_.descriptionCapacity / 2) grow();
+    }
+    if (static_cast<std::int64_t>(description.size()) > ctx_.longestDescription)
+      ctx_.longestDescription = static_cast<std::int64_t>(description.size());
+    escaped_ = description;
+    ipf_escape(escaped_, static_cast<std::size_t>(ctx_.descriptionCapacity));
+    if (static_cast<std::int64_t>(escaped_.size()) > ctx_.longestEscaped)
+      ctx_.longestEscaped = static_cast<std::int64_t>(escaped_.size());
+    write_description(out_, escaped_, ctx_.lineBudget);
+    return more;
+  }
+
+  void grow() {
+    ctx_.descriptionCapacity *= 2;
+    try {
+      ctx_.description.reserve(static_cast<std::size_t>(ctx_.descriptionCapacity));
+    } catch (const std::bad_alloc&) {
+      fatal_exit(24, "out of memory");
+    } catch (const std::length_error&) {
+      fatal_exit(24, "out of memory");
+    }
+  }
+
+  PageContext& ctx_;
+  const ListLayout& layout_;
+  OutputFile& out_;
+  FileListReader& reader_;
+  const std::int32_t dc_;
+  std::string scratch_;
+  std::string escaped_;
+};
+
+}  // namespace
+
+void write_area_page(PageContext& context, OutputFile& out, const AreaRecord& area,
+                     const std::string& groupTitle) {
+  AreaPageWriter(context, out).write(area, groupTitle);
+}
+
+}  // namespace zenta

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "config/configuration.h"
+#include "index/area_table.h"
+#include "index/file_list.h"
+#include "run/output_file.h"
+
+namespace zenta {
+
+/// State the area pages share across the whole document.
+struct PageContext {
+  PageContext(const ListLayout& layoutIn, FileListReader& fileListIn, const std::string& pathIn)
+      : layout(layoutIn), fileList(fileListIn), fileListPath(pathIn) {}
+
+  const ListLayout& layout;
+  FileListReader& fileList;
+  const std::string& fileListPath;
+  std::int64_t lineBudget = 0;
+  std::string description;              // the description buffer's content
+  std::int64_t descriptionCapacity = 512;
+  std::int64_t longestDescription = 0;
+  std::int64_t longestEscaped = 0;
+};
+
+/// True when a line as read is a file entry for description column `dc`: byte 0 neither a
+/// blank nor a line feed, bytes 12 and dc-2 blanks; positions past the line are no blanks.
+bool is_file_entry(std::string_view line, std::int64_t dc);
+
+/// Appends one continuation line's text (already past skip_blanks) to a stripped
+/// description with the joining blank, and strips the result again.
+void join_continuation(std::string& description, std::string_view text);
+
+/// Writes one area's page into `out`: heading, group line, index entry, header block and
+/// its files as a definition list.
+void write_area_page(PageContext& context, OutputFile& out, const AreaRecord& area,
+                     const std::string& groupTitle);
+
+}  // namespace zenta

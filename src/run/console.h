@@ -1,0 +1,20 @@
+#pragma once
+
+#include <cstdio>
+
+namespace zenta {
+
+/// Where progress lines and error reports go. Defaults to stdout and stderr; tests and
+/// fuzz targets that run the phases in-process point them elsewhere.
+struct Console {
+  std::FILE* out = stdout;
+  std::FILE* err = stderr;
+};
+
+/// The console of this process.
+Console& console();
+
+/// Writes one progress line to the console's output and flushes it at once.
+void progress(const char* format, ...) __attribute__((format(printf, 1, 2)));
+
+}  // namespace zenta

@@ -1,0 +1,26 @@
+#include "run/fatal.h"
+
+#include <cerrno>
+#include <cstdarg>
+#include <cstdio>
+#include <cstring>
+
+#include "run/console.h"
+
+namespace zenta {
+
+void fatal_exit(int code, const char* format, ...) {
+  // The error number is read before anything is printed: printing may change it.
+  const int savedErrno = errno;
+  std::FILE* err = console().err;
+  std::fprintf(err, "\n error %d: ", code);
+  std::va_list args;
+  va_start(args, format);
+  std::vfprintf(err, format, args);
+  va_end(args);
+  if (code >= 100 && savedErrno != 0) std::fprintf(err, "\n %s\n", std::strerror(savedErrno));
+  std::fflush(err);
+  throw RunEnded{code};
+}
+
+}  // namespace zenta

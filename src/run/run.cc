@@ -1,0 +1,73 @@
+#include "run/run.h"
+
+#include "config/config_reader.h"
+#include "index/file_list.h"
+#include "index/listings.h"
+#include "index/scan.h"
+#include "ipf/document.h"
+#include "ipf/file_date.h"
+#include "run/console.h"
+#include "run/fatal.h"
+#include "run/options.h"
+#include "run/paths.h"
+#include "run/text.h"
+
+namespace zenta {
+
+namespace {
+
+constexpr std::size_t kSystemNameLimit = 260;
+constexpr std::size_t kLineLimit = 257;
+
+void run_phases(const std::vector<std::string>& args) {
+  bool systemNameGiven = false;
+  std::string givenSystemName;
+  RunOptions options = parse_arguments(args, &systemNameGiven, &givenSystemName);
+  echo_options(options);
+  options.systemName = systemNameGiven ? givenSystemName : derive_system_name(options.fileListName);
+  ipf_escape(options.systemName, kSystemNameLimit);
+
+  const Configuration config = read_configuration(options.configPath);
+  register_input(options.configPath);
+
+  FileListReader fileList;
+  ScanResult scan;
+  open_file_list(options.fileListName, fileList, scan);
+  register_input(scan.fileListPath);
+  std::string dateText;
+  if (options.dateInTitle) {
+    std::string scratch;
+    if (file_list_date(scan.fileListPath, scratch) == 0) {
+      dateText = scratch;
+      ipf_escape(dateText, kLineLimit);
+    }
+  }
+  scan_file_list(config, fileList, scan);
+  write_listings(scan);
+
+  if (options.listsOnly) {
+    progress("\n Success");
+    return;
+  }
+  write_document(options, config, scan, fileList, dateText);
+}
+
+}  // namespace
+
+int run_zenta(const std::vector<std::string>& args) {
+  if (args.empty()) {
+    show_usage();
+    return 0;
+  }
+  clear_inputs();
+  try {
+    run_phases(args);
+  } catch (const RunEnded& ended) {
+    clear_inputs();
+    return ended.exitCode;
+  }
+  clear_inputs();
+  return 0;
+}
+
+}  // namespace zenta

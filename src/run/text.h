@@ -1,0 +1,40 @@
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+namespace zenta {
+
+/// Removes trailing control bytes (0x01-0x1F) and blanks: the text is cut after its last
+/// byte above 0x20; a text without such a byte ends at its first control byte instead, so
+/// leading blanks before a line end stay.
+void strip_trailing(std::string& text);
+
+/// Length of the prefix of `text` that strip_trailing would keep.
+std::size_t stripped_length(std::string_view text);
+
+/// Index of the first byte at or after `from` that is above 0x20 (unsigned), or text.size().
+std::size_t skip_blanks(std::string_view text, std::size_t from = 0);
+
+/// True when `text` begins with `marker` (byte for byte, case-sensitive).
+bool starts_with(std::string_view text, std::string_view marker);
+
+/// Length of `text` once '&', '.' and ':' are written as IPF symbols.
+std::size_t escaped_length(std::string_view text);
+
+/// Replaces '&', '.' and ':' by "&amp.", "&per." and "&colon." in place. An escaped form of
+/// `limit` bytes or more ends the run with error 26 and leaves the text unchanged.
+void ipf_escape(std::string& text, std::size_t limit);
+
+/// Case-insensitive order of two texts: a-z fold to A-Z, and the folded bytes are compared
+/// as signed 8-bit values, so bytes 0x80-0xFF order before the end of a text and all ASCII.
+int compare_nocase(std::string_view a, std::string_view b);
+
+/// Cuts a text at its first NUL byte: a line's text ends there.
+inline std::string_view until_nul(std::string_view bytes) {
+  std::size_t nul = bytes.find('\0');
+  return nul == std::string_view::npos ? bytes : bytes.substr(0, nul);
+}
+
+}  // namespace zenta
