@@ -101,7 +101,12 @@ class AreaPageWriter {
 
   /// Strips, escapes and writes a line after `prefix`.
   void write_text_line(const char* prefix, std::string_view line) {
-    scratch_.assign(line.data(), stripped_length(line));
+    write_escaped(prefix, line.substr(0, stripped_length(line)));
+  }
+
+  /// Escapes and writes a text after `prefix`, as it is.
+  void write_escaped(const char* prefix, std::string_view text) {
+    scratch_.assign(text);
     ipf_escape(scratch_, kLineLimit);
     out_.write(prefix);
     out_.write(scratch_);
@@ -124,7 +129,8 @@ class AreaPageWriter {
     std::string& description = ctx_.description;
     description.clear();
     if (n >= dc) description.assign(line.data() + dc - 1, n - (dc - 1));
-    write_text_line("\n:dt.", line.substr(0, std::min(n, dc - 2)));
+    // The term keeps the blanks that stand before the description column.
+    write_escaped("\n:dt.", line.substr(0, std::min(n, dc - 2)));
     ctx_.lineBudget += 1;
 
     const std::string pad(dc - 2, ' ');
