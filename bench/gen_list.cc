@@ -30,11 +30,12 @@ int main(int argc, char** argv) {
     std::perror("gen_list: write failed");
     return 1;
   }
-  std::printf("%s: %llu bytes, %llu lines, %u areas (%u grouped), %llu files, "
-              "longest description %llu bytes\n",
-              argv[2], static_cast<unsigned long long>(stats.bytes),
-              static_cast<unsigned long long>(stats.lines), stats.areas, stats.groupedAreas,
-              static_cast<unsigned long long>(stats.files),
-              static_cast<unsigned long long>(stats.longestDescription));
+  std::printf(
+      "%s: %llu bytes, %llu lines, %u areas (%u grouped), %llu files, "
+      "longest description %llu bytes\n",
+      argv[2], static_cast<unsigned long long>(stats.bytes),
+      static_cast<unsigned long long>(stats.lines), stats.areas, stats.groupedAreas,
+      static_cast<unsigned long long>(stats.files),
+      static_cast<unsigned long long>(stats.longestDescription));
   return 0;
 }

@@ -121,34 +121,61 @@ const std::array<GroupTopic, 20> kGroups = {{
 }};
 
 const std::array<const char*, 6> kPlatforms = {"OS/2", "DOS", "Windows", "Win32", "Unix", "Java"};
-const std::array<const char*, 6> kKinds = {"Programs", "Tools", "Utilities", "Demos", "Collection",
-                                           "Archive"};
+const std::array<const char*, 6> kKinds = {"Programs", "Tools",      "Utilities",
+                                           "Demos",    "Collection", "Archive"};
 const std::array<const char*, 12> kExtensions = {"ZIP", "ZIP", "ZIP", "ARJ", "LZH", "EXE",
                                                  "TXT", "RAR", "ZOO", "INF", "DOC", "GIF"};
-const std::array<const char*, 10> kSyllables = {"PM", "OS", "FAX", "ZIP", "VU", "ED",
-                                                "TERM", "RX", "GO", "MAN"};
+const std::array<const char*, 10> kSyllables = {"PM", "OS",   "FAX", "ZIP", "VU",
+                                                "ED", "TERM", "RX",  "GO",  "MAN"};
 
 const std::array<const char*, 98> kWords = {
-    "the",       "a",         "and",       "for",       "with",     "of",         "to",
-    "in",        "on",        "is",        "from",      "all",      "your",       "new",
-    "fast",      "small",     "powerful",  "simple",    "complete", "easy",       "free",
-    "shareware", "freeware",  "utility",   "program",   "tool",     "package",    "version",
-    "release",   "update",    "fixes",     "bugs",      "adds",     "supports",   "includes",
-    "source",    "code",      "editor",    "viewer",    "manager",  "driver",     "files",
-    "archive",   "directory", "disk",      "drive",     "memory",   "printer",    "modem",
-    "terminal",  "Zmodem",    "BBS",       "door",      "game",     "players",    "levels",
-    "graphics",  "sound",     "music",     "fonts",     "icons",    "bitmaps",    "REXX",
-    "script",    "Presentation", "Manager", "Workplace", "Shell",   "OS/2",       "DOS",
-    "Windows",   "TCP/IP",    "FTP",       "mail",      "news",     "reader",     "requires",
-    "VGA",       "SVGA",      "mouse",     "386",       "486",      "Pentium",    "HPFS",
-    "FAT",       "network",   "server",    "client",    "registered", "users",    "German",
-    "English",   "docs",      "help",      "online",    "support",  "author",     "upload"};
+    "the",       "a",         "and",      "for",       "with",         "of",
+    "to",        "in",        "on",       "is",        "from",         "all",
+    "your",      "new",       "fast",     "small",     "powerful",     "simple",
+    "complete",  "easy",      "free",     "shareware", "freeware",     "utility",
+    "program",   "tool",      "package",  "version",   "release",      "update",
+    "fixes",     "bugs",      "adds",     "supports",  "includes",     "source",
+    "code",      "editor",    "viewer",   "manager",   "driver",       "files",
+    "archive",   "directory", "disk",     "drive",     "memory",       "printer",
+    "modem",     "terminal",  "Zmodem",   "BBS",       "door",         "game",
+    "players",   "levels",    "graphics", "sound",     "music",        "fonts",
+    "icons",     "bitmaps",   "REXX",     "script",    "Presentation", "Manager",
+    "Workplace", "Shell",     "OS/2",     "DOS",       "Windows",      "TCP/IP",
+    "FTP",       "mail",      "news",     "reader",    "requires",     "VGA",
+    "SVGA",      "mouse",     "386",      "486",       "Pentium",      "HPFS",
+    "FAT",       "network",   "server",   "client",    "registered",   "users",
+    "German",    "English",   "docs",     "help",      "online",       "support",
+    "author",    "upload"};
 
-const std::array<const char*, 24> kSpecials = {
-    "R&D",        "Q&A",         "e.g.",       "i.e.",     "Note:",     "Req:",
-    "(c)",        "[beta]",      "{demo}",     "ca.",      "etc.",      "Rel.",
-    "M\x81ller",  "Gr\x94\xE1" "e", "caf\x82", "na\x8Bve", "\xAE" "free\xAF", "\x9C" "5",
-    "Stra\xE1" "e", "\x84rger", "d\x82j\x85", "100%",    "Fa\x87" "ade", "B\x81ro"};
+const std::array<const char*, 24> kSpecials = {"R&D",
+                                               "Q&A",
+                                               "e.g.",
+                                               "i.e.",
+                                               "Note:",
+                                               "Req:",
+                                               "(c)",
+                                               "[beta]",
+                                               "{demo}",
+                                               "ca.",
+                                               "etc.",
+                                               "Rel.",
+                                               "M\x81ller",
+                                               "Gr\x94\xE1"
+                                               "e",
+                                               "caf\x82",
+                                               "na\x8Bve",
+                                               "\xAE"
+                                               "free\xAF",
+                                               "\x9C"
+                                               "5",
+                                               "Stra\xE1"
+                                               "e",
+                                               "\x84rger",
+                                               "d\x82j\x85",
+                                               "100%",
+                                               "Fa\x87"
+                                               "ade",
+                                               "B\x81ro"};
 
 const std::array<const char*, 8> kRemarks = {
     "Uploaded by: the sysop",
@@ -157,7 +184,8 @@ const std::array<const char*, 8> kRemarks = {
     "*** New uploads & updates ***",
     "See the file INDEX.TXT for details.",
     "Mirror of ftp.example.org: /pub/os2",
-    "Gepr\x81" "ft auf Viren.",
+    "Gepr\x81"
+    "ft auf Viren.",
     "Request by name: FREQ & magic names work.",
 };
 
@@ -258,8 +286,10 @@ class Generator {
   void opening() {
     std::string box(kLineWidth - 2, '\xCD');
     out_.line("\xC9" + box + "\xBB");
-    out_.line(pad_right("\xBA  The Example Mailbox - file list of all areas", kLineWidth - 1) + "\xBA");
-    out_.line(pad_right("\xBA  Node 1: +49-30-5550123 (V.34), Node 2: +49-30-5550124 (ISDN)", kLineWidth - 1) +
+    out_.line(pad_right("\xBA  The Example Mailbox - file list of all areas", kLineWidth - 1) +
+              "\xBA");
+    out_.line(pad_right("\xBA  Node 1: +49-30-5550123 (V.34), Node 2: +49-30-5550124 (ISDN)",
+                        kLineWidth - 1) +
               "\xBA");
     out_.line("\xC8" + box + "\xBC");
     out_.line("");
@@ -273,7 +303,8 @@ class Generator {
         "Please upload only complete archives. Uploads are checked for viruses;",
         "credits: 1 kB upload = 2 kB download. Sysop: A. M\x81ller",
         "",
-        "Gr\x81\xE1" "e an alle Benutzer! Questions: use the comment door.",
+        "Gr\x81\xE1"
+        "e an alle Benutzer! Questions: use the comment door.",
         "",
         "------------------------------------------------------------------------------",
     };
@@ -307,7 +338,7 @@ class Generator {
     std::uint64_t size = 100 + rng_.next() % 900;
     for (unsigned k = rng_.below(5); k > 0; --k) size = size * 10 + rng_.below(10);
     const std::array<unsigned, 18> years = {88, 89, 90, 91, 92, 93, 94, 95, 95,
-                                            96, 96, 97, 97, 98, 99, 0, 1, 2};
+                                            96, 96, 97, 97, 98, 99, 0,  1,  2};
     std::string date = two_digits(1 + rng_.below(12)) + "-" + two_digits(1 + rng_.below(28)) + "-" +
                        two_digits(years[rng_.below(years.size())]);
     return pad_right(name, 12) + " " + pad_left(number(size), 8) + " " + date;
@@ -375,8 +406,8 @@ class Generator {
   }
 
   void trailer() {
-    out_.line(std::string(kTrailer) + " - " + number(stats_.files) + " files in " + number(stats_.areas) +
-              " areas");
+    out_.line(std::string(kTrailer) + " - " + number(stats_.files) + " files in " +
+              number(stats_.areas) + " areas");
     out_.line("");
     out_.line("This list was generated automatically. Have fun & happy downloading!");
   }

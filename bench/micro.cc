@@ -1,12 +1,12 @@
 // Microbenchmarks of the inner loops: escaping, description wrapping, line reading.
 
 #include <benchmark/benchmark.h>
+#include <unistd.h>
 
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
-#include <unistd.h>
 
 #include "index/file_list.h"
 #include "ipf/wrap.h"
@@ -74,13 +74,15 @@ void BM_FileListReader(benchmark::State& state) {
   }
   reader.close();
   state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) * g_listBytes);
-  state.counters["lines"] = benchmark::Counter(static_cast<double>(lines), benchmark::Counter::kIsRate);
+  state.counters["lines"] =
+      benchmark::Counter(static_cast<double>(lines), benchmark::Counter::kIsRate);
 }
 BENCHMARK(BM_FileListReader)->ArgName("tell")->Arg(0)->Arg(1);
 
 bool make_list() {
   const char* dir = std::getenv("TMPDIR");
-  g_listPath = std::string(dir && *dir ? dir : "/tmp") + "/zenta_micro_" + std::to_string(getpid()) + ".lst";
+  g_listPath =
+      std::string(dir && *dir ? dir : "/tmp") + "/zenta_micro_" + std::to_string(getpid()) + ".lst";
   std::string configPath = g_listPath + ".cfg";
   zenta_bench::ListShape shape;
   zenta_bench::parse_shape("10M", shape);
