@@ -6,7 +6,10 @@ namespace zenta {
 
 namespace {
 constexpr std::size_t kBufferSize = 1 << 16;
-}
+// After a jump the reader asks for little and doubles: an area's page often ends long before
+// a full buffer, and what was read past it would be thrown away at the next jump.
+constexpr std::size_t kFirstReadAfterSeek = 1 << 12;
+}  // namespace
 
 FileListReader::~FileListReader() { close(); }
 
@@ -19,6 +22,7 @@ bool FileListReader::open(const std::string& path) {
   buffer_.resize(kBufferSize);
   begin_ = end_ = 0;
   consumed_ = 0;
+  nextRead_ = kBufferSize;
   atEnd_ = failed_ = positionChecked_ = false;
   return true;
 }
@@ -35,7 +39,10 @@ bool FileListReader::fill() {
     end_ -= begin_;
     begin_ = 0;
   }
-  const std::size_t got = std::fread(buffer_.data() + end_, 1, buffer_.size() - end_, file_);
+  const std::size_t room = buffer_.size() - end_;
+  const std::size_t want = nextRead_ < room ? nextRead_ : room;
+  if (nextRead_ < kBufferSize) nextRead_ *= 2;
+  const std::size_t got = std::fread(buffer_.data() + end_, 1, want, file_);
   end_ += got;
   if (got == 0) {
     if (std::ferror(file_) != 0) {
@@ -92,6 +99,15 @@ bool FileListReader::tell(std::int64_t& offset) {
 }
 
 void FileListReader::seek(std::int64_t offset) {
+  // A target inside the bytes already read needs no new read.
+  const std::int64_t bufferStart = consumed_ - static_cast<std::int64_t>(begin_);
+  const std::int64_t bufferEnd = consumed_ + static_cast<std::int64_t>(end_ - begin_);
+  if (!failed_ && offset >= bufferStart && offset <= bufferEnd && end_ > 0) {
+    begin_ = static_cast<std::size_t>(offset - bufferStart);
+    consumed_ = offset;
+    return;
+  }
+  nextRead_ = kFirstReadAfterSeek;
   std::clearerr(file_);
   fseeko(file_, static_cast<off_t>(offset), SEEK_SET);
   begin_ = end_ = 0;

@@ -49,6 +49,7 @@ class FileListReader {
   std::size_t begin_ = 0;  // first unread byte in buffer_
   std::size_t end_ = 0;    // one past the last valid byte in buffer_
   std::int64_t consumed_ = 0;  // offset of buffer_[begin_] in the file
+  std::size_t nextRead_ = 0;   // bytes the next refill asks for
   bool atEnd_ = false;
   bool failed_ = false;
   bool positionChecked_ = false;

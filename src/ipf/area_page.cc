@@ -10,8 +10,17 @@
 namespace zenta {
 
 namespace {
+
 constexpr std::size_t kLineLimit = 257;
+
+/// The blanks with which a continuation line starts; a line is read with at most 255 bytes,
+/// so no pad that a file entry allows is longer.
+std::string_view continuation_pad(std::size_t length) {
+  static const std::string blanks(256, ' ');
+  return std::string_view(blanks).substr(0, length);
 }
+
+}  // namespace
 
 bool is_file_entry(std::string_view line, std::int64_t dc) {
   auto blank_at = [&](std::int64_t i) {
@@ -105,11 +114,8 @@ class AreaPageWriter {
   }
 
   /// Escapes and writes a text after `prefix`, as it is.
-  void write_escaped(const char* prefix, std::string_view text) {
-    scratch_.assign(text);
-    ipf_escape(scratch_, kLineLimit);
-    out_.write(prefix);
-    out_.write(scratch_);
+  void write_escaped(std::string_view prefix, std::string_view text) {
+    if (!out_.write_escaped(prefix, text, kLineLimit)) fatal_exit(26, "too many symbols in description");
   }
 
   bool write_other_line(std::string_view& line) {
@@ -133,7 +139,7 @@ class AreaPageWriter {
     write_escaped("\n:dt.", line.substr(0, std::min(n, dc - 2)));
     ctx_.lineBudget += 1;
 
-    const std::string pad(dc - 2, ' ');
+    const std::string_view pad = continuation_pad(dc - 2);
     bool more;
     while ((more = read_next(line, 215)) && starts_with(line, pad)) {
       const std::string_view rest = line.size() > dc - 1 ? line.substr(dc - 1) : std::string_view();
@@ -142,11 +148,17 @@ class AreaPageWriter {
     }
     if (static_cast<std::int64_t>(description.size()) > ctx_.longestDescription)
       ctx_.longestDescription = static_cast<std::int64_t>(description.size());
-    escaped_ = description;
-    ipf_escape(escaped_, static_cast<std::size_t>(ctx_.descriptionCapacity));
-    if (static_cast<std::int64_t>(escaped_.size()) > ctx_.longestEscaped)
-      ctx_.longestEscaped = static_cast<std::int64_t>(escaped_.size());
-    write_description(out_, escaped_, ctx_.lineBudget);
+    const std::size_t escapedSize = description.empty() ? 0 : escaped_length(description);
+    if (escapedSize >= static_cast<std::size_t>(ctx_.descriptionCapacity) && escapedSize > 0)
+      fatal_exit(26, "too many symbols in description");
+    // The work area only grows, so filling it does not clear it first.
+    std::string& work = ctx_.escapedDescription;
+    if (work.size() < escapedSize) work.resize(escapedSize);
+    escape_to(description, work.data());
+    const std::string_view escaped(work.data(), escapedSize);
+    if (static_cast<std::int64_t>(escapedSize) > ctx_.longestEscaped)
+      ctx_.longestEscaped = static_cast<std::int64_t>(escapedSize);
+    write_description(out_, escaped, ctx_.lineBudget);
     return more;
   }
 
@@ -166,8 +178,6 @@ class AreaPageWriter {
   OutputFile& out_;
   FileListReader& reader_;
   const std::int32_t dc_;
-  std::string scratch_;
-  std::string escaped_;
 };
 
 }  // namespace

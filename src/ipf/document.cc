@@ -96,10 +96,8 @@ class DocumentWriter {
   }
 
   void write_escaped_line(std::string_view line) {
-    std::string text(line.data(), stripped_length(line));
-    ipf_escape(text, kLineLimit);
-    out_.write("\n");
-    out_.write(text);
+    if (!out_.write_escaped("\n", line.substr(0, stripped_length(line)), kLineLimit))
+      fatal_exit(26, "too many symbols in description");
   }
 
   void write_about_section() {

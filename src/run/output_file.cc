@@ -6,48 +6,112 @@
 #include <vector>
 
 #include "run/fatal.h"
+#include "run/text.h"
 
 namespace zenta {
 
 namespace {
-constexpr std::size_t kStreamBuffer = 1 << 16;
-}
+constexpr std::size_t kBufferSize = 1 << 17;
+// Room for one line of the file list escaped at its worst (7 bytes a byte) and a prefix.
+constexpr std::size_t kEscapeInPlaceMax = (kBufferSize - 64) / 8;
+}  // namespace
 
 OutputFile::~OutputFile() {
-  // Reached with the file still open only when the run ends early: keep what was written,
-  // a failure to flush cannot be reported any more.
-  if (file_ != nullptr) std::fclose(file_);
+  // Reached with the file still open only when the run ends early: keep what was written;
+  // a failure here cannot be reported any more.
+  if (file_ != nullptr) {
+    drain();
+    std::fclose(file_);
+  }
 }
 
 bool OutputFile::open(const std::string& path) {
   file_ = std::fopen(path.c_str(), "wb");
   if (file_ == nullptr) return false;
-  std::setvbuf(file_, nullptr, _IOFBF, kStreamBuffer);
+  // This object buffers; the stream writes each full buffer straight through.
+  std::setvbuf(file_, nullptr, _IONBF, 0);
+  if (!buffer_) buffer_ = std::make_unique<char[]>(kBufferSize);
+  used_ = 0;
   return true;
 }
 
-void OutputFile::write(std::string_view bytes) {
-  translated_.clear();
-  std::size_t from = 0;
-  for (std::size_t lf = bytes.find('\n'); lf != std::string_view::npos;
-       lf = bytes.find('\n', from)) {
-    translated_.append(bytes.data() + from, lf - from);
-    translated_.append("\r\n", 2);
-    from = lf + 1;
+bool OutputFile::drain() {
+  if (used_ == 0) return true;
+  const std::size_t size = used_;
+  used_ = 0;
+  return std::fwrite(buffer_.get(), 1, size, file_) == size;
+}
+
+void OutputFile::make_room(std::size_t size) {
+  if (kBufferSize - used_ < size && !drain()) fail_write();
+}
+
+void OutputFile::append(const char* bytes, std::size_t size) {
+  while (size > 0) {
+    make_room(1);
+    const std::size_t chunk = std::min(size, kBufferSize - used_);
+    std::memcpy(buffer_.get() + used_, bytes, chunk);
+    used_ += chunk;
+    bytes += chunk;
+    size -= chunk;
   }
-  translated_.append(bytes.data() + from, bytes.size() - from);
-  if (translated_.empty()) return;
-  if (std::fwrite(translated_.data(), 1, translated_.size(), file_) != translated_.size())
-    fail_write();
+}
+
+void OutputFile::append_translated(std::string_view bytes) {
+  for (;;) {
+    const void* lf = std::memchr(bytes.data(), '\n', bytes.size());
+    if (lf == nullptr) {
+      append(bytes.data(), bytes.size());
+      return;
+    }
+    const std::size_t run = static_cast<std::size_t>(static_cast<const char*>(lf) - bytes.data());
+    append(bytes.data(), run);
+    append("\r\n", 2);
+    bytes.remove_prefix(run + 1);
+  }
+}
+
+void OutputFile::write(std::string_view bytes) { append_translated(bytes); }
+
+bool OutputFile::write_escaped(std::string_view prefix, std::string_view text, std::size_t limit) {
+  if (text.size() <= kEscapeInPlaceMax && prefix.size() <= 32) {
+    // Escape straight into the buffer and take it back when it turns out too long.
+    make_room(2 * prefix.size() + 8 * text.size());
+    const std::size_t start = used_;
+    append_translated(prefix);
+    if (std::memchr(text.data(), '\n', text.size()) != nullptr) {
+      // Texts from lines never hold a line feed; one that does takes the general path.
+      used_ = start;
+      return write_escaped_slowly(prefix, text, limit);
+    }
+    const std::size_t escapedSize = escape_to(text, buffer_.get() + used_);
+    used_ += escapedSize;
+    if (escapedSize >= limit && !text.empty()) {
+      used_ = start;
+      return false;
+    }
+    return true;
+  }
+  return write_escaped_slowly(prefix, text, limit);
+}
+
+bool OutputFile::write_escaped_slowly(std::string_view prefix, std::string_view text,
+                                      std::size_t limit) {
+  if (!text.empty() && escaped_length(text) >= limit) return false;
+  std::string escaped(text);
+  ipf_escape(escaped, static_cast<std::size_t>(-1));
+  append_translated(prefix);
+  append_translated(escaped);
+  return true;
 }
 
 void OutputFile::close() {
   if (file_ == nullptr) return;
   std::FILE* file = file_;
+  const bool drained = drain();
   file_ = nullptr;
-  const bool flushed = std::fflush(file) == 0;
   const bool closed = std::fclose(file) == 0;
-  if (!flushed || !closed) fail_write();
+  if (!drained || !closed) fail_write();
 }
 
 void fail_write() {
@@ -56,7 +120,7 @@ void fail_write() {
 }
 
 void write_out(OutputFile& file, const char* format, ...) {
-  // Most writes are short; a long description or a long title needs a second pass.
+  // Most writes are short; a long title or name needs a second pass.
   char small[512];
   std::va_list args;
   va_start(args, format);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdio>
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -8,8 +9,8 @@ namespace zenta {
 
 /// One output file of the run (a listing or an IPF file). Every byte 0x0A written through it
 /// reaches the file as CR LF, and every write, flush and close is checked: a failure ends the
-/// run with error 131. If the run ends while the file is open, the destructor flushes and
-/// closes it, so the file stays as far as it was written.
+/// run with error 131. If the run ends while the file is open, the destructor writes out what
+/// is buffered and closes it, so the file stays as far as it was written.
 class OutputFile {
  public:
   OutputFile() = default;
@@ -20,8 +21,12 @@ class OutputFile {
   /// Creates (or truncates) the file. Returns false, with errno set, when the system refuses.
   bool open(const std::string& path);
 
-  /// Writes the bytes, turning each line feed into CR LF. A failed write ends the run (131).
+  /// Writes the bytes, turning each line feed into CR LF.
   void write(std::string_view bytes);
+
+  /// Writes `prefix`, then `text` with '&', '.' and ':' as IPF symbols; when the escaped text
+  /// would take `limit` bytes or more, nothing at all is written and false is returned.
+  bool write_escaped(std::string_view prefix, std::string_view text, std::size_t limit);
 
   /// Flushes and closes the file; a failure there ends the run (131) like a failed write.
   void close();
@@ -29,8 +34,15 @@ class OutputFile {
   bool isOpen() const { return file_ != nullptr; }
 
  private:
+  bool write_escaped_slowly(std::string_view prefix, std::string_view text, std::size_t limit);
+  void append(const char* bytes, std::size_t size);
+  void append_translated(std::string_view bytes);
+  void make_room(std::size_t size);
+  bool drain();
+
   std::FILE* file_ = nullptr;
-  std::string translated_;
+  std::unique_ptr<char[]> buffer_;
+  std::size_t used_ = 0;
 };
 
 /// Formatted write into an output file; a failed write ends the run with error 131

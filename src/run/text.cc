@@ -1,7 +1,9 @@
 #include "run/text.h"
 
+#include <cstring>
 #include <new>
 
+#include "run/byte_scan.h"
 #include "run/fatal.h"
 
 namespace zenta {
@@ -33,16 +35,86 @@ bool starts_with(std::string_view text, std::string_view marker) {
   return text.size() >= marker.size() && text.compare(0, marker.size(), marker) == 0;
 }
 
+namespace {
+
+// For every byte: how many bytes it takes in IPF text, 1 unless it is written as a symbol.
+struct EscapeTable {
+  unsigned char size[256];
+  constexpr EscapeTable() : size() {
+    for (int c = 0; c < 256; ++c) size[c] = 1;
+    size[static_cast<unsigned char>('&')] = 5;
+    size[static_cast<unsigned char>('.')] = 5;
+    size[static_cast<unsigned char>(':')] = 7;
+  }
+};
+constexpr EscapeTable kEscape;
+
+}  // namespace
+
 std::size_t escaped_length(std::string_view text) {
-  std::size_t length = text.size();
-  for (char c : text) {
-    if (c == '&' || c == '.') {
-      length += 4;
-    } else if (c == ':') {
-      length += 6;
+  using namespace byte_scan;
+  const char* p = text.data();
+  const std::size_t n = text.size();
+  std::size_t extra = 0;
+  std::size_t i = 0;
+  if constexpr (kWordScan) {
+    for (; i + 8 <= n; i += 8) {
+      const std::uint64_t word = load(p + i);
+      if (symbol_bytes(word) == 0) continue;
+      extra += 4 * static_cast<std::size_t>(std::popcount(equal_bytes(word, '&') | equal_bytes(word, '.')));
+      extra += 6 * static_cast<std::size_t>(std::popcount(equal_bytes(word, ':')));
     }
   }
-  return length;
+  for (; i < n; ++i) extra += kEscape.size[static_cast<unsigned char>(p[i])] - 1u;
+  return n + extra;
+}
+
+namespace {
+
+/// Writes the symbol for a byte that needs one, else the byte; returns the bytes written.
+inline std::size_t put_escaped_byte(char c, char* out) {
+  switch (c) {
+    case '&': std::memcpy(out, "&amp.", 5); return 5;
+    case '.': std::memcpy(out, "&per.", 5); return 5;
+    case ':': std::memcpy(out, "&colon.", 7); return 7;
+    default: *out = c; return 1;
+  }
+}
+
+}  // namespace
+
+std::size_t escape_to(std::string_view text, char* out) {
+  using namespace byte_scan;
+  char* const begin = out;
+  const char* p = text.data();
+  const std::size_t n = text.size();
+  std::size_t i = 0;
+  if constexpr (kWordScan) {
+    // Plain bytes go eight at a time up to the next byte that needs a symbol.
+    while (i + 8 <= n) {
+      const std::uint64_t word = load(p + i);
+      const std::uint64_t marks = symbol_bytes(word);
+      if (marks == 0) {
+        std::memcpy(out, &word, 8);
+        out += 8;
+        i += 8;
+        continue;
+      }
+      const unsigned plain = first_marked(marks);
+      std::memcpy(out, &word, plain);
+      out += plain;
+      i += plain;
+      out += put_escaped_byte(p[i++], out);
+    }
+  }
+  for (; i < n; ++i) out += put_escaped_byte(p[i], out);
+  return static_cast<std::size_t>(out - begin);
+}
+
+void append_escaped(std::string& out, std::string_view text) {
+  const std::size_t start = out.size();
+  out.resize(start + escaped_length(text));
+  escape_to(text, out.data() + start);
 }
 
 void ipf_escape(std::string& text, std::size_t limit) {
@@ -52,18 +124,11 @@ void ipf_escape(std::string& text, std::size_t limit) {
   if (length == text.size()) return;
   std::string escaped;
   try {
-    escaped.reserve(length);
+    escaped.resize(length);
   } catch (const std::bad_alloc&) {
     fatal_exit(25, "out of memory");
   }
-  for (char c : text) {
-    switch (c) {
-      case '&': escaped += "&amp."; break;
-      case '.': escaped += "&per."; break;
-      case ':': escaped += "&colon."; break;
-      default: escaped += c; break;
-    }
-  }
+  escape_to(text, escaped.data());
   text.swap(escaped);
 }
 

@@ -23,6 +23,13 @@ bool starts_with(std::string_view text, std::string_view marker);
 /// Length of `text` once '&', '.' and ':' are written as IPF symbols.
 std::size_t escaped_length(std::string_view text);
 
+/// Writes the escaped form of `text` at `out`, which has room for escaped_length(text)
+/// bytes; returns the bytes written.
+std::size_t escape_to(std::string_view text, char* out);
+
+/// Appends the escaped form of `text` to `out`.
+void append_escaped(std::string& out, std::string_view text);
+
 /// Replaces '&', '.' and ':' by "&amp.", "&per." and "&colon." in place. An escaped form of
 /// `limit` bytes or more ends the run with error 26 and leaves the text unchanged.
 void ipf_escape(std::string& text, std::size_t limit);
