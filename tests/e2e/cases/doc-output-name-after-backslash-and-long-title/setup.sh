@@ -1,0 +1,1 @@
+mv plain 'old.d\files'

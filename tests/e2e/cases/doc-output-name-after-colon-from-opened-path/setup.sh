@@ -1,0 +1,1 @@
+mv plain 'b:c.d.lst'

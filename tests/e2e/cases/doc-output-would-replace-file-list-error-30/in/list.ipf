@@ -1,0 +1,3 @@
+==
+One
+ONE.ZIP      1 first

@@ -1,0 +1,1 @@
+ln -s settings files.are

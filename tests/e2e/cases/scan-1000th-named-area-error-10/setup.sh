@@ -1,0 +1,1 @@
+{ printf '#A:\n'; for i in $(seq 1 1000); do printf '#A:n%d\n' "$i"; done; } > big.lst
