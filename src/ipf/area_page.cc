@@ -148,13 +148,13 @@ class AreaPageWriter {
     }
     if (static_cast<std::int64_t>(description.size()) > ctx_.longestDescription)
       ctx_.longestDescription = static_cast<std::int64_t>(description.size());
-    const std::size_t escapedSize = description.empty() ? 0 : escaped_length(description);
-    if (escapedSize >= static_cast<std::size_t>(ctx_.descriptionCapacity) && escapedSize > 0)
-      fatal_exit(26, "too many symbols in description");
-    // The work area only grows, so filling it does not clear it first.
+    // The work area only grows, so it is not cleared before each use; escaping gives up as
+    // soon as the escaped form reaches the buffer's capacity.
+    const std::size_t capacity = static_cast<std::size_t>(ctx_.descriptionCapacity);
     std::string& work = ctx_.escapedDescription;
-    if (work.size() < escapedSize) work.resize(escapedSize);
-    escape_to(description, work.data());
+    if (work.size() < capacity + 16) work.resize(capacity + 16);
+    const std::size_t escapedSize = escape_bounded(description, work.data(), capacity);
+    if (escapedSize == kTooLong) fatal_exit(26, "too many symbols in description");
     const std::string_view escaped(work.data(), escapedSize);
     if (static_cast<std::int64_t>(escapedSize) > ctx_.longestEscaped)
       ctx_.longestEscaped = static_cast<std::int64_t>(escapedSize);

@@ -33,6 +33,11 @@ inline std::uint64_t symbol_bytes(std::uint64_t word) {
   return equal_bytes(word, '&') | equal_bytes(word, '.') | equal_bytes(word, ':');
 }
 
+/// How many bytes a mask marks.
+inline unsigned count_marked(std::uint64_t mask) {
+  return static_cast<unsigned>(((mask >> 7) * 0x0101010101010101ULL) >> 56);
+}
+
 /// Index of the first marked byte of a non-zero mask.
 inline unsigned first_marked(std::uint64_t mask) {
   return static_cast<unsigned>(std::countr_zero(mask)) / 8;

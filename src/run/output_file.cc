@@ -13,7 +13,7 @@ namespace zenta {
 namespace {
 constexpr std::size_t kBufferSize = 1 << 17;
 // Room for one line of the file list escaped at its worst (7 bytes a byte) and a prefix.
-constexpr std::size_t kEscapeInPlaceMax = (kBufferSize - 64) / 8;
+constexpr std::size_t kEscapeInPlaceMax = (kBufferSize - 128) / 8;
 }  // namespace
 
 OutputFile::~OutputFile() {
@@ -58,6 +58,17 @@ void OutputFile::append(const char* bytes, std::size_t size) {
 }
 
 void OutputFile::append_translated(std::string_view bytes) {
+  if (bytes.size() <= 32) {
+    // Markup pieces are short: a plain loop beats a library call for each.
+    make_room(2 * bytes.size());
+    char* out = buffer_.get() + used_;
+    for (char c : bytes) {
+      if (c == '\n') *out++ = '\r';
+      *out++ = c;
+    }
+    used_ = static_cast<std::size_t>(out - buffer_.get());
+    return;
+  }
   for (;;) {
     const void* lf = std::memchr(bytes.data(), '\n', bytes.size());
     if (lf == nullptr) {
@@ -76,7 +87,7 @@ void OutputFile::write(std::string_view bytes) { append_translated(bytes); }
 bool OutputFile::write_escaped(std::string_view prefix, std::string_view text, std::size_t limit) {
   if (text.size() <= kEscapeInPlaceMax && prefix.size() <= 32) {
     // Escape straight into the buffer and take it back when it turns out too long.
-    make_room(2 * prefix.size() + 8 * text.size());
+    make_room(2 * prefix.size() + 8 * text.size() + 16);
     const std::size_t start = used_;
     append_translated(prefix);
     if (std::memchr(text.data(), '\n', text.size()) != nullptr) {
@@ -84,12 +95,12 @@ bool OutputFile::write_escaped(std::string_view prefix, std::string_view text, s
       used_ = start;
       return write_escaped_slowly(prefix, text, limit);
     }
-    const std::size_t escapedSize = escape_to(text, buffer_.get() + used_);
-    used_ += escapedSize;
-    if (escapedSize >= limit && !text.empty()) {
+    const std::size_t escapedSize = escape_bounded(text, buffer_.get() + used_, limit);
+    if (escapedSize == kTooLong) {
       used_ = start;
       return false;
     }
+    used_ += escapedSize;
     return true;
   }
   return write_escaped_slowly(prefix, text, limit);

@@ -31,10 +31,6 @@ std::size_t skip_blanks(std::string_view text, std::size_t from) {
   return from;
 }
 
-bool starts_with(std::string_view text, std::string_view marker) {
-  return text.size() >= marker.size() && text.compare(0, marker.size(), marker) == 0;
-}
-
 namespace {
 
 // For every byte: how many bytes it takes in IPF text, 1 unless it is written as a symbol.
@@ -61,8 +57,8 @@ std::size_t escaped_length(std::string_view text) {
     for (; i + 8 <= n; i += 8) {
       const std::uint64_t word = load(p + i);
       if (symbol_bytes(word) == 0) continue;
-      extra += 4 * static_cast<std::size_t>(std::popcount(equal_bytes(word, '&') | equal_bytes(word, '.')));
-      extra += 6 * static_cast<std::size_t>(std::popcount(equal_bytes(word, ':')));
+      extra += 4 * count_marked(equal_bytes(word, '&') | equal_bytes(word, '.'));
+      extra += 6 * count_marked(equal_bytes(word, ':'));
     }
   }
   for (; i < n; ++i) extra += kEscape.size[static_cast<unsigned char>(p[i])] - 1u;
@@ -84,31 +80,53 @@ inline std::size_t put_escaped_byte(char c, char* out) {
 }  // namespace
 
 std::size_t escape_to(std::string_view text, char* out) {
+  // Without a bound the output needs no slack: plain runs are copied with their exact size.
+  char* const begin = out;
+  std::size_t from = 0;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    const unsigned char c = static_cast<unsigned char>(text[i]);
+    if (kEscape.size[c] == 1) continue;
+    std::memcpy(out, text.data() + from, i - from);
+    out += i - from;
+    out += put_escaped_byte(text[i], out);
+    from = i + 1;
+  }
+  std::memcpy(out, text.data() + from, text.size() - from);
+  out += text.size() - from;
+  return static_cast<std::size_t>(out - begin);
+}
+
+std::size_t escape_bounded(std::string_view text, char* out, std::size_t limit) {
   using namespace byte_scan;
   char* const begin = out;
   const char* p = text.data();
   const std::size_t n = text.size();
   std::size_t i = 0;
   if constexpr (kWordScan) {
-    // Plain bytes go eight at a time up to the next byte that needs a symbol.
+    // Eight bytes are stored at a time and the output moves on past the plain ones only; the
+    // slack of eight bytes that the caller leaves takes the rest.
     while (i + 8 <= n) {
+      if (static_cast<std::size_t>(out - begin) >= limit) return kTooLong;
       const std::uint64_t word = load(p + i);
+      std::memcpy(out, &word, 8);
       const std::uint64_t marks = symbol_bytes(word);
       if (marks == 0) {
-        std::memcpy(out, &word, 8);
         out += 8;
         i += 8;
         continue;
       }
       const unsigned plain = first_marked(marks);
-      std::memcpy(out, &word, plain);
       out += plain;
       i += plain;
       out += put_escaped_byte(p[i++], out);
     }
   }
-  for (; i < n; ++i) out += put_escaped_byte(p[i], out);
-  return static_cast<std::size_t>(out - begin);
+  for (; i < n; ++i) {
+    if (static_cast<std::size_t>(out - begin) >= limit) return kTooLong;
+    out += put_escaped_byte(p[i], out);
+  }
+  const std::size_t size = static_cast<std::size_t>(out - begin);
+  return size >= limit ? kTooLong : size;
 }
 
 void append_escaped(std::string& out, std::string_view text) {

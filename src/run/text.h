@@ -18,7 +18,12 @@ std::size_t stripped_length(std::string_view text);
 std::size_t skip_blanks(std::string_view text, std::size_t from = 0);
 
 /// True when `text` begins with `marker` (byte for byte, case-sensitive).
-bool starts_with(std::string_view text, std::string_view marker);
+inline bool starts_with(std::string_view text, std::string_view marker) {
+  // Most lines differ from a marker in their first byte; that test is cheap.
+  if (marker.empty()) return true;
+  return text.size() >= marker.size() && text[0] == marker[0] &&
+         text.compare(0, marker.size(), marker) == 0;
+}
 
 /// Length of `text` once '&', '.' and ':' are written as IPF symbols.
 std::size_t escaped_length(std::string_view text);
@@ -26,6 +31,13 @@ std::size_t escaped_length(std::string_view text);
 /// Writes the escaped form of `text` at `out`, which has room for escaped_length(text)
 /// bytes; returns the bytes written.
 std::size_t escape_to(std::string_view text, char* out);
+
+/// Result of escape_bounded for a text whose escaped form reaches the limit.
+inline constexpr std::size_t kTooLong = static_cast<std::size_t>(-1);
+
+/// Like escape_to, but gives up with kTooLong once the escaped form takes `limit` bytes or
+/// more. `out` needs room for the escaped form (at most limit + 8 bytes) plus 8 bytes of slack.
+std::size_t escape_bounded(std::string_view text, char* out, std::size_t limit);
 
 /// Appends the escaped form of `text` to `out`.
 void append_escaped(std::string& out, std::string_view text);
