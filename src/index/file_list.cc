@@ -2,10 +2,14 @@
 
 #include <cstring>
 
+#include "run/byte_scan.h"
+
 namespace zenta {
 
 namespace {
 constexpr std::size_t kBufferSize = 1 << 16;
+// Bytes past the data that the line search may look at (and ignores).
+constexpr std::size_t kSlack = 16;
 // After a jump the reader asks for little and doubles: an area's page often ends long before
 // a full buffer, and what was read past it would be thrown away at the next jump.
 constexpr std::size_t kFirstReadAfterSeek = 1 << 12;
@@ -19,7 +23,7 @@ bool FileListReader::open(const std::string& path) {
   if (file_ == nullptr) return false;
   // Our own buffer does the buffering; the stream's would only copy the bytes once more.
   std::setvbuf(file_, nullptr, _IONBF, 0);
-  buffer_.resize(kBufferSize);
+  buffer_.assign(kBufferSize + kSlack, '\0');
   begin_ = end_ = 0;
   consumed_ = 0;
   nextRead_ = kBufferSize;
@@ -39,7 +43,7 @@ bool FileListReader::fill() {
     end_ -= begin_;
     begin_ = 0;
   }
-  const std::size_t room = buffer_.size() - end_;
+  const std::size_t room = kBufferSize - end_;
   const std::size_t want = nextRead_ < room ? nextRead_ : room;
   if (nextRead_ < kBufferSize) nextRead_ *= 2;
   const std::size_t got = std::fread(buffer_.data() + end_, 1, want, file_);
@@ -55,35 +59,51 @@ bool FileListReader::fill() {
   return true;
 }
 
+namespace {
+
+/// Length of the read that starts at `line` (through its first line feed, else all `window`
+/// bytes) and, in `nul`, the index of its first NUL byte (or the length when it has none).
+/// Looks at up to 15 bytes past the window, which the buffer holds as slack.
+std::size_t line_length(const char* line, std::size_t window, std::size_t& nul) {
+  using namespace byte_scan;
+  nul = window;
+  for (std::size_t i = 0; i < window; i += 16) {
+    const Block block = load_block(line + i);
+    const Block marked = (block == '\n') | (block == 0);
+    std::uint64_t halves[2];
+    std::memcpy(halves, &marked, sizeof halves);
+    const std::uint64_t low = halves[0] & 0x8080808080808080ULL;
+    const std::uint64_t high = halves[1] & 0x8080808080808080ULL;
+    if ((low | high) == 0) continue;
+    const std::size_t at = i + (low != 0 ? first_marked(low) : 8 + first_marked(high));
+    if (at >= window) break;
+    if (line[at] == '\n') return at + 1;
+    // A NUL byte: the text ends here, the read goes on to the line feed.
+    nul = at;
+    const void* lf = std::memchr(line + at + 1, '\n', window - at - 1);
+    return lf == nullptr ? window : static_cast<std::size_t>(static_cast<const char*>(lf) - line) + 1;
+  }
+  return window;
+}
+
+}  // namespace
+
 FileListReader::Result FileListReader::read_line(std::string_view& text, std::string_view& raw) {
   // A read stops after a line feed, after 255 bytes or at the end of the file.
-  std::size_t lineEnd = 0;
-  for (;;) {
-    const std::size_t available = end_ - begin_;
-    const std::size_t window = available < kMaxRead ? available : kMaxRead;
-    const void* lf = std::memchr(buffer_.data() + begin_, '\n', window);
-    if (lf != nullptr) {
-      lineEnd = static_cast<std::size_t>(static_cast<const char*>(lf) - buffer_.data()) + 1;
-      break;
-    }
-    if (available >= kMaxRead) {
-      lineEnd = begin_ + kMaxRead;
-      break;
-    }
-    if (!fill()) {
-      if (end_ == begin_) return failed_ ? Result::Error : Result::End;
-      // A read error ends the read like fgets does: what was read is lost with it.
-      if (failed_) return Result::Error;
-      lineEnd = end_;
-      break;
-    }
+  while (end_ - begin_ < kMaxRead && fill()) {
   }
-  raw = std::string_view(buffer_.data() + begin_, lineEnd - begin_);
-  consumed_ += static_cast<std::int64_t>(raw.size());
-  begin_ = lineEnd;
-  text = raw;
-  const void* nul = std::memchr(raw.data(), '\0', raw.size());
-  if (nul != nullptr) text = raw.substr(0, static_cast<std::size_t>(static_cast<const char*>(nul) - raw.data()));
+  const std::size_t available = end_ - begin_;
+  if (available == 0) return failed_ ? Result::Error : Result::End;
+  const std::size_t window = available < kMaxRead ? available : kMaxRead;
+  const char* line = buffer_.data() + begin_;
+  std::size_t nul;
+  const std::size_t length = line_length(line, window, nul);
+  // A read error ends a read that has no line feed yet, as fgets does: what it read is lost.
+  if (failed_ && length == available && line[length - 1] != '\n') return Result::Error;
+  raw = std::string_view(line, length);
+  text = raw.substr(0, nul < length ? nul : length);
+  consumed_ += static_cast<std::int64_t>(length);
+  begin_ += length;
   return Result::Line;
 }
 

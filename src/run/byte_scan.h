@@ -33,6 +33,26 @@ inline std::uint64_t symbol_bytes(std::uint64_t word) {
   return equal_bytes(word, '&') | equal_bytes(word, '.') | equal_bytes(word, ':');
 }
 
+/// Sixteen bytes at a time with the compiler's vector types: every byte of a comparison's
+/// result is 0xFF where it holds and 0 elsewhere.
+typedef unsigned char Block __attribute__((vector_size(16)));
+
+inline Block load_block(const char* p) {
+  Block block;
+  std::memcpy(&block, p, sizeof block);
+  return block;
+}
+
+/// Marks (0x80 in each byte, like the word tests) of the bytes of a block that IPF text writes
+/// as symbols, as two words: the first eight bytes and the last eight.
+inline void symbol_marks(Block block, std::uint64_t& low, std::uint64_t& high) {
+  const Block marked = (block == '&') | (block == '.') | (block == ':');
+  std::uint64_t halves[2];
+  std::memcpy(halves, &marked, sizeof halves);
+  low = halves[0] & 0x8080808080808080ULL;
+  high = halves[1] & 0x8080808080808080ULL;
+}
+
 /// How many bytes a mask marks.
 inline unsigned count_marked(std::uint64_t mask) {
   return static_cast<unsigned>(((mask >> 7) * 0x0101010101010101ULL) >> 56);

@@ -87,7 +87,7 @@ void OutputFile::write(std::string_view bytes) { append_translated(bytes); }
 bool OutputFile::write_escaped(std::string_view prefix, std::string_view text, std::size_t limit) {
   if (text.size() <= kEscapeInPlaceMax && prefix.size() <= 32) {
     // Escape straight into the buffer and take it back when it turns out too long.
-    make_room(2 * prefix.size() + 8 * text.size() + 16);
+    make_room(2 * prefix.size() + 8 * text.size() + 32);
     const std::size_t start = used_;
     append_translated(prefix);
     if (std::memchr(text.data(), '\n', text.size()) != nullptr) {

@@ -103,8 +103,25 @@ std::size_t escape_bounded(std::string_view text, char* out, std::size_t limit) 
   const std::size_t n = text.size();
   std::size_t i = 0;
   if constexpr (kWordScan) {
-    // Eight bytes are stored at a time and the output moves on past the plain ones only; the
-    // slack of eight bytes that the caller leaves takes the rest.
+    // Sixteen bytes are stored at a time and the output moves on past the plain ones only;
+    // the slack that the caller leaves takes the rest.
+    while (i + 16 <= n) {
+      if (static_cast<std::size_t>(out - begin) >= limit) return kTooLong;
+      const Block block = load_block(p + i);
+      std::memcpy(out, &block, 16);
+      std::uint64_t low;
+      std::uint64_t high;
+      symbol_marks(block, low, high);
+      if ((low | high) == 0) {
+        out += 16;
+        i += 16;
+        continue;
+      }
+      const unsigned plain = low != 0 ? first_marked(low) : 8 + first_marked(high);
+      out += plain;
+      i += plain;
+      out += put_escaped_byte(p[i++], out);
+    }
     while (i + 8 <= n) {
       if (static_cast<std::size_t>(out - begin) >= limit) return kTooLong;
       const std::uint64_t word = load(p + i);
