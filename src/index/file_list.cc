@@ -67,15 +67,11 @@ namespace {
 std::size_t line_length(const char* line, std::size_t window, std::size_t& nul) {
   using namespace byte_scan;
   nul = window;
-  for (std::size_t i = 0; i < window; i += 16) {
+  for (std::size_t i = 0; i < window; i += kBlock) {
     const Block block = load_block(line + i);
-    const Block marked = (block == '\n') | (block == 0);
-    std::uint64_t halves[2];
-    std::memcpy(halves, &marked, sizeof halves);
-    const std::uint64_t low = halves[0] & 0x8080808080808080ULL;
-    const std::uint64_t high = halves[1] & 0x8080808080808080ULL;
-    if ((low | high) == 0) continue;
-    const std::size_t at = i + (low != 0 ? first_marked(low) : 8 + first_marked(high));
+    const unsigned marks = equal_mask(block, '\n') | equal_mask(block, '\0');
+    if (marks == 0) continue;
+    const std::size_t at = i + first_bit(marks);
     if (at >= window) break;
     if (line[at] == '\n') return at + 1;
     // A NUL byte: the text ends here, the read goes on to the line feed.

@@ -152,7 +152,7 @@ class AreaPageWriter {
     // soon as the escaped form reaches the buffer's capacity.
     const std::size_t capacity = static_cast<std::size_t>(ctx_.descriptionCapacity);
     std::string& work = ctx_.escapedDescription;
-    if (work.size() < capacity + 32) work.resize(capacity + 32);
+    if (work.size() < capacity + 128) work.resize(capacity + 128);
     const std::size_t escapedSize = escape_bounded(description, work.data(), capacity);
     if (escapedSize == kTooLong) fatal_exit(26, "too many symbols in description");
     const std::string_view escaped(work.data(), escapedSize);

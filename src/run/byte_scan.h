@@ -4,63 +4,76 @@
 #include <cstdint>
 #include <cstring>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace zenta::byte_scan {
 
-/// Eight bytes at a time: the tests below mark, in the high bit of each byte, the bytes that
-/// equal a given byte, exactly (no false marks), so counts and first positions are right.
-inline constexpr bool kWordScan = std::endian::native == std::endian::little;
-inline constexpr std::uint64_t kLow7 = 0x7F7F7F7F7F7F7F7FULL;
+/// Sixteen bytes at a time: each test gives a 16-bit mask with bit i set when byte i of the
+/// block matches. On x86-64 the SSE2 comparisons do it; elsewhere eight-byte words with exact
+/// zero-byte tests give the same masks.
+inline constexpr bool kFastScan = std::endian::native == std::endian::little;
+inline constexpr std::size_t kBlock = 16;
 
-constexpr std::uint64_t broadcast(unsigned char c) { return 0x0101010101010101ULL * c; }
+#if defined(__SSE2__)
 
-inline std::uint64_t load(const char* p) {
-  std::uint64_t word;
-  std::memcpy(&word, p, sizeof word);
-  return word;
+struct Block {
+  __m128i bytes;
+};
+
+inline Block load_block(const char* p) {
+  return {_mm_loadu_si128(reinterpret_cast<const __m128i*>(p))};
 }
 
-/// High bit set in every byte of `word` that is zero.
-inline std::uint64_t zero_bytes(std::uint64_t word) {
-  return ~(((word & kLow7) + kLow7) | word | kLow7);
+inline void store_block(char* p, Block block) {
+  _mm_storeu_si128(reinterpret_cast<__m128i*>(p), block.bytes);
 }
 
-inline std::uint64_t equal_bytes(std::uint64_t word, unsigned char c) {
-  return zero_bytes(word ^ broadcast(c));
+inline unsigned equal_mask(Block block, char c) {
+  return static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(block.bytes, _mm_set1_epi8(c))));
 }
 
-/// The bytes that IPF text writes as symbols: '&', '.' and ':'.
-inline std::uint64_t symbol_bytes(std::uint64_t word) {
-  return equal_bytes(word, '&') | equal_bytes(word, '.') | equal_bytes(word, ':');
-}
+#else
 
-/// Sixteen bytes at a time with the compiler's vector types: every byte of a comparison's
-/// result is 0xFF where it holds and 0 elsewhere.
-typedef unsigned char Block __attribute__((vector_size(16)));
+struct Block {
+  std::uint64_t low;
+  std::uint64_t high;
+};
 
 inline Block load_block(const char* p) {
   Block block;
-  std::memcpy(&block, p, sizeof block);
+  std::memcpy(&block.low, p, 8);
+  std::memcpy(&block.high, p + 8, 8);
   return block;
 }
 
-/// Marks (0x80 in each byte, like the word tests) of the bytes of a block that IPF text writes
-/// as symbols, as two words: the first eight bytes and the last eight.
-inline void symbol_marks(Block block, std::uint64_t& low, std::uint64_t& high) {
-  const Block marked = (block == '&') | (block == '.') | (block == ':');
-  std::uint64_t halves[2];
-  std::memcpy(halves, &marked, sizeof halves);
-  low = halves[0] & 0x8080808080808080ULL;
-  high = halves[1] & 0x8080808080808080ULL;
+inline void store_block(char* p, Block block) {
+  std::memcpy(p, &block.low, 8);
+  std::memcpy(p + 8, &block.high, 8);
 }
 
-/// How many bytes a mask marks.
-inline unsigned count_marked(std::uint64_t mask) {
-  return static_cast<unsigned>(((mask >> 7) * 0x0101010101010101ULL) >> 56);
+/// Bit i set when byte i of the word is zero (exact: no false marks).
+inline unsigned zero_bits(std::uint64_t word) {
+  constexpr std::uint64_t kLow7 = 0x7F7F7F7F7F7F7F7FULL;
+  const std::uint64_t high = ~(((word & kLow7) + kLow7) | word | kLow7);
+  // Gather the high bit of every byte into the low eight bits.
+  return static_cast<unsigned>(((high >> 7) * 0x0102040810204080ULL) >> 56);
 }
 
-/// Index of the first marked byte of a non-zero mask.
-inline unsigned first_marked(std::uint64_t mask) {
-  return static_cast<unsigned>(std::countr_zero(mask)) / 8;
+inline unsigned equal_mask(Block block, char c) {
+  const std::uint64_t pattern = 0x0101010101010101ULL * static_cast<unsigned char>(c);
+  return zero_bits(block.low ^ pattern) | (zero_bits(block.high ^ pattern) << 8);
 }
+
+#endif
+
+/// The bytes that IPF text writes as symbols: '&', '.' and ':'.
+inline unsigned symbol_mask(Block block) {
+  return equal_mask(block, '&') | equal_mask(block, '.') | equal_mask(block, ':');
+}
+
+/// Index of the first set bit of a non-zero mask.
+inline unsigned first_bit(unsigned mask) { return static_cast<unsigned>(std::countr_zero(mask)); }
 
 }  // namespace zenta::byte_scan

@@ -53,12 +53,11 @@ std::size_t escaped_length(std::string_view text) {
   const std::size_t n = text.size();
   std::size_t extra = 0;
   std::size_t i = 0;
-  if constexpr (kWordScan) {
-    for (; i + 8 <= n; i += 8) {
-      const std::uint64_t word = load(p + i);
-      if (symbol_bytes(word) == 0) continue;
-      extra += 4 * count_marked(equal_bytes(word, '&') | equal_bytes(word, '.'));
-      extra += 6 * count_marked(equal_bytes(word, ':'));
+  if constexpr (kFastScan) {
+    for (; i + kBlock <= n; i += kBlock) {
+      const Block block = load_block(p + i);
+      extra += 4 * static_cast<std::size_t>(std::popcount(equal_mask(block, '&') | equal_mask(block, '.')));
+      extra += 6 * static_cast<std::size_t>(std::popcount(equal_mask(block, ':')));
     }
   }
   for (; i < n; ++i) extra += kEscape.size[static_cast<unsigned char>(p[i])] - 1u;
@@ -102,45 +101,37 @@ std::size_t escape_bounded(std::string_view text, char* out, std::size_t limit) 
   const char* p = text.data();
   const std::size_t n = text.size();
   std::size_t i = 0;
-  if constexpr (kWordScan) {
-    // Sixteen bytes are stored at a time and the output moves on past the plain ones only;
-    // the slack that the caller leaves takes the rest.
-    while (i + 16 <= n) {
+  if (kFastScan && n >= kBlock) {
+    // A whole block is stored at a time and the output moves on past its plain bytes only,
+    // up to the first byte that needs a symbol; the slack that the caller leaves takes the
+    // rest. The last partial block is taken from a block that ends with the text.
+    while (i < n) {
       if (static_cast<std::size_t>(out - begin) >= limit) return kTooLong;
-      const Block block = load_block(p + i);
-      std::memcpy(out, &block, 16);
-      std::uint64_t low;
-      std::uint64_t high;
-      symbol_marks(block, low, high);
-      if ((low | high) == 0) {
-        out += 16;
-        i += 16;
-        continue;
+      if (n - i >= kBlock) {
+        const Block block = load_block(p + i);
+        store_block(out, block);
+        const unsigned marks = symbol_mask(block);
+        if (marks == 0) {
+          out += kBlock;
+          i += kBlock;
+          continue;
+        }
+        const unsigned plain = first_bit(marks);
+        out += plain;
+        i += plain;
+      } else {
+        const std::size_t rest = n - i;
+        const unsigned marks = symbol_mask(load_block(p + n - kBlock)) >> (kBlock - rest);
+        const std::size_t plain = marks == 0 ? rest : first_bit(marks);
+        std::memcpy(out, p + i, plain);
+        out += plain;
+        i += plain;
+        if (i == n) break;
       }
-      const unsigned plain = low != 0 ? first_marked(low) : 8 + first_marked(high);
-      out += plain;
-      i += plain;
       out += put_escaped_byte(p[i++], out);
     }
-    while (i + 8 <= n) {
-      if (static_cast<std::size_t>(out - begin) >= limit) return kTooLong;
-      const std::uint64_t word = load(p + i);
-      std::memcpy(out, &word, 8);
-      const std::uint64_t marks = symbol_bytes(word);
-      if (marks == 0) {
-        out += 8;
-        i += 8;
-        continue;
-      }
-      const unsigned plain = first_marked(marks);
-      out += plain;
-      i += plain;
-      out += put_escaped_byte(p[i++], out);
-    }
-  }
-  for (; i < n; ++i) {
-    if (static_cast<std::size_t>(out - begin) >= limit) return kTooLong;
-    out += put_escaped_byte(p[i], out);
+  } else {
+    for (; i < n; ++i) out += put_escaped_byte(p[i], out);
   }
   const std::size_t size = static_cast<std::size_t>(out - begin);
   return size >= limit ? kTooLong : size;
