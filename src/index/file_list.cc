@@ -2,7 +2,6 @@
 
 #include <cstring>
 
-#include "run/byte_scan.h"
 
 namespace zenta {
 
@@ -27,6 +26,7 @@ bool FileListReader::open(const std::string& path) {
   begin_ = end_ = 0;
   consumed_ = 0;
   nextRead_ = kBufferSize;
+  nextNul_ = 0;
   atEnd_ = failed_ = positionChecked_ = false;
   return true;
 }
@@ -48,6 +48,8 @@ bool FileListReader::fill() {
   if (nextRead_ < kBufferSize) nextRead_ *= 2;
   const std::size_t got = std::fread(buffer_.data() + end_, 1, want, file_);
   end_ += got;
+  // The bytes have moved and more have come: search for the next NUL byte anew.
+  find_next_nul(begin_);
   if (got == 0) {
     if (std::ferror(file_) != 0) {
       failed_ = true;
@@ -59,31 +61,6 @@ bool FileListReader::fill() {
   return true;
 }
 
-namespace {
-
-/// Length of the read that starts at `line` (through its first line feed, else all `window`
-/// bytes) and, in `nul`, the index of its first NUL byte (or the length when it has none).
-/// Looks at up to 15 bytes past the window, which the buffer holds as slack.
-std::size_t line_length(const char* line, std::size_t window, std::size_t& nul) {
-  using namespace byte_scan;
-  nul = window;
-  for (std::size_t i = 0; i < window; i += kBlock) {
-    const Block block = load_block(line + i);
-    const unsigned marks = equal_mask(block, '\n') | equal_mask(block, '\0');
-    if (marks == 0) continue;
-    const std::size_t at = i + first_bit(marks);
-    if (at >= window) break;
-    if (line[at] == '\n') return at + 1;
-    // A NUL byte: the text ends here, the read goes on to the line feed.
-    nul = at;
-    const void* lf = std::memchr(line + at + 1, '\n', window - at - 1);
-    return lf == nullptr ? window : static_cast<std::size_t>(static_cast<const char*>(lf) - line) + 1;
-  }
-  return window;
-}
-
-}  // namespace
-
 FileListReader::Result FileListReader::read_line(std::string_view& text, std::string_view& raw) {
   // A read stops after a line feed, after 255 bytes or at the end of the file.
   while (end_ - begin_ < kMaxRead && fill()) {
@@ -92,15 +69,26 @@ FileListReader::Result FileListReader::read_line(std::string_view& text, std::st
   if (available == 0) return failed_ ? Result::Error : Result::End;
   const std::size_t window = available < kMaxRead ? available : kMaxRead;
   const char* line = buffer_.data() + begin_;
-  std::size_t nul;
-  const std::size_t length = line_length(line, window, nul);
+  const void* lf = std::memchr(line, '\n', window);
+  const std::size_t length =
+      lf == nullptr ? window : static_cast<std::size_t>(static_cast<const char*>(lf) - line) + 1;
   // A read error ends a read that has no line feed yet, as fgets does: what it read is lost.
-  if (failed_ && length == available && line[length - 1] != '\n') return Result::Error;
+  if (failed_ && lf == nullptr && length == available) return Result::Error;
   raw = std::string_view(line, length);
-  text = raw.substr(0, nul < length ? nul : length);
+  text = raw;
+  // The next NUL byte of the buffer is known, so most lines need no search of their own.
+  if (begin_ + length > nextNul_) {
+    if (nextNul_ < begin_) find_next_nul(begin_);
+    if (nextNul_ < begin_ + length) text = raw.substr(0, nextNul_ - begin_);
+  }
   consumed_ += static_cast<std::int64_t>(length);
   begin_ += length;
   return Result::Line;
+}
+
+void FileListReader::find_next_nul(std::size_t from) {
+  const void* nul = std::memchr(buffer_.data() + from, '\0', end_ - from);
+  nextNul_ = nul == nullptr ? end_ : static_cast<std::size_t>(static_cast<const char*>(nul) - buffer_.data());
 }
 
 bool FileListReader::tell(std::int64_t& offset) {
@@ -121,6 +109,7 @@ void FileListReader::seek(std::int64_t offset) {
   if (!failed_ && offset >= bufferStart && offset <= bufferEnd && end_ > 0) {
     begin_ = static_cast<std::size_t>(offset - bufferStart);
     consumed_ = offset;
+    find_next_nul(begin_);
     return;
   }
   nextRead_ = kFirstReadAfterSeek;

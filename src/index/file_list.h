@@ -43,6 +43,7 @@ class FileListReader {
 
  private:
   bool fill();
+  void find_next_nul(std::size_t from);
 
   std::FILE* file_ = nullptr;
   std::vector<char> buffer_;
@@ -50,6 +51,7 @@ class FileListReader {
   std::size_t end_ = 0;    // one past the last valid byte in buffer_
   std::int64_t consumed_ = 0;  // offset of buffer_[begin_] in the file
   std::size_t nextRead_ = 0;   // bytes the next refill asks for
+  std::size_t nextNul_ = 0;    // first NUL byte in buffer_ at or after the last search, or end_
   bool atEnd_ = false;
   bool failed_ = false;
   bool positionChecked_ = false;
