@@ -26,6 +26,7 @@ bool FileListReader::open(const std::string& path) {
   begin_ = end_ = 0;
   consumed_ = 0;
   nextRead_ = kBufferSize;
+  readAhead_ = -1;
   nextNul_ = 0;
   atEnd_ = failed_ = positionChecked_ = false;
   return true;
@@ -44,8 +45,12 @@ bool FileListReader::fill() {
     begin_ = 0;
   }
   const std::size_t room = kBufferSize - end_;
-  const std::size_t want = nextRead_ < room ? nextRead_ : room;
+  std::size_t want = nextRead_ < room ? nextRead_ : room;
   if (nextRead_ < kBufferSize) nextRead_ *= 2;
+  const std::int64_t bufferEnd = consumed_ + static_cast<std::int64_t>(end_ - begin_);
+  if (readAhead_ > bufferEnd && static_cast<std::uint64_t>(readAhead_ - bufferEnd) < want) {
+    want = static_cast<std::size_t>(readAhead_ - bufferEnd);
+  }
   const std::size_t got = std::fread(buffer_.data() + end_, 1, want, file_);
   end_ += got;
   // The bytes have moved and more have come: search for the next NUL byte anew.
@@ -102,7 +107,8 @@ bool FileListReader::tell(std::int64_t& offset) {
   return true;
 }
 
-void FileListReader::seek(std::int64_t offset) {
+void FileListReader::seek(std::int64_t offset, std::int64_t readAhead) {
+  readAhead_ = readAhead;
   // A target inside the bytes already read needs no new read.
   const std::int64_t bufferStart = consumed_ - static_cast<std::int64_t>(begin_);
   const std::int64_t bufferEnd = consumed_ + static_cast<std::int64_t>(end_ - begin_);
@@ -112,7 +118,7 @@ void FileListReader::seek(std::int64_t offset) {
     find_next_nul(begin_);
     return;
   }
-  nextRead_ = kFirstReadAfterSeek;
+  nextRead_ = readAhead >= 0 ? kBufferSize : kFirstReadAfterSeek;
   std::clearerr(file_);
   fseeko(file_, static_cast<off_t>(offset), SEEK_SET);
   begin_ = end_ = 0;

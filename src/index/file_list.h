@@ -38,8 +38,10 @@ class FileListReader {
   /// tell its position (a pipe, for example).
   bool tell(std::int64_t& offset);
 
-  /// Positions the reader at `offset`, clearing its end-of-file and error state.
-  void seek(std::int64_t offset);
+  /// Positions the reader at `offset`, clearing its end-of-file and error state. A caller
+  /// that knows where the text it needs ends passes that offset as `readAhead`: reads then
+  /// stop there instead of filling the whole buffer, until the reader has passed it.
+  void seek(std::int64_t offset, std::int64_t readAhead = -1);
 
  private:
   bool fill();
@@ -51,6 +53,7 @@ class FileListReader {
   std::size_t end_ = 0;    // one past the last valid byte in buffer_
   std::int64_t consumed_ = 0;  // offset of buffer_[begin_] in the file
   std::size_t nextRead_ = 0;   // bytes the next refill asks for
+  std::int64_t readAhead_ = -1;  // file offset at which refills stop for now, or -1
   std::size_t nextNul_ = 0;    // first NUL byte in buffer_ at or after the last search, or end_
   bool atEnd_ = false;
   bool failed_ = false;

@@ -1,5 +1,6 @@
 #include "ipf/area_page.h"
 
+#include <algorithm>
 #include <new>
 #include <stdexcept>
 
@@ -58,19 +59,19 @@ class AreaPageWriter {
               name.c_str());
     write_out(out_, "\n:i1.%s  {%s}", name.c_str(), groupTitle.c_str());
     ctx_.lineBudget += 4;
-    out_.write("\n:lines align=left.");
-    out_.write("\n:font facename=Courier size=10x10.");
+    out_.write(Markup("\n:lines align=left."));
+    out_.write(Markup("\n:font facename=Courier size=10x10."));
     ctx_.lineBudget += 2;
 
-    reader_.seek(area.headerOffset);
+    reader_.seek(area.headerOffset, read_ahead_for(area.headerOffset));
     std::string_view line;
     for (std::int64_t i = 1; i < layout_.filesLine; ++i) {
       read_or_fail(line, 51, 112);
       write_text_line("\n", line);
       ctx_.lineBudget += 1;
     }
-    out_.write("\n:elines.");
-    out_.write("\n:font facename=default.");
+    out_.write(Markup("\n:elines."));
+    out_.write(Markup("\n:font facename=default."));
     write_out(out_, "\n:dl break=fit tsize=%lld.", static_cast<long long>(std::int64_t{dc_} + 8));
     ctx_.lineBudget += 1;
 
@@ -83,12 +84,19 @@ class AreaPageWriter {
         more = write_other_line(line);
       }
     }
-    out_.write("\n:edl.\n");
+    out_.write(Markup("\n:edl.\n"));
     ctx_.lineBudget += 1;
   }
 
  private:
   const char* path() const { return ctx_.fileListPath.c_str(); }
+
+  /// Where reading may stop for the page at `offset`: one line past the next area's start.
+  std::int64_t read_ahead_for(std::int64_t offset) const {
+    const auto next = std::upper_bound(ctx_.areaStarts.begin(), ctx_.areaStarts.end(), offset);
+    if (next == ctx_.areaStarts.end()) return -1;
+    return *next + static_cast<std::int64_t>(kMaxRead) + 1;
+  }
 
   void read_or_fail(std::string_view& line, int endCode, int errorCode) {
     const FileListReader::Result status = reader_.read_line(line);
@@ -121,7 +129,7 @@ class AreaPageWriter {
   bool write_other_line(std::string_view& line) {
     if (stripped_length(line) > 0) {
       write_text_line("\n:dt.", line);
-      out_.write("\n:dd.");
+      out_.write(Markup("\n:dd."));
       ctx_.lineBudget += 2;
     }
     return read_next(line, 113);

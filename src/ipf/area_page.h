@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "config/configuration.h"
 #include "index/area_table.h"
@@ -25,6 +26,9 @@ struct PageContext {
   std::int64_t descriptionCapacity = 512;
   std::int64_t longestDescription = 0;
   std::int64_t longestEscaped = 0;
+  // Where the recorded areas and the trailer begin, in file order: a page's text ends before
+  // the next of them, so reading need not go further ahead.
+  std::vector<std::int64_t> areaStarts;
 };
 
 /// True when a line as read is a file entry for description column `dc`: byte 0 neither a

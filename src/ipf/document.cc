@@ -1,5 +1,6 @@
 #include "ipf/document.h"
 
+#include <algorithm>
 #include <new>
 
 #include "ipf/area_page.h"
@@ -48,9 +49,12 @@ class DocumentWriter {
       fatal_exit(23, "out of memory");
     }
     pages_.descriptionCapacity = kInitialDescriptionCapacity;
+    for (const AreaRecord& area : scan_.areas) pages_.areaStarts.push_back(area.headerOffset);
+    if (scan_.trailerOffset > 0) pages_.areaStarts.push_back(scan_.trailerOffset);
+    std::sort(pages_.areaStarts.begin(), pages_.areaStarts.end());
     write_areas();
     write_trailer();
-    out_.write("\n\n:euserdoc.");
+    out_.write(Markup("\n\n:euserdoc."));
     out_.close();
     progress("\n longest file-description: %lld (%lld) bytes",
              static_cast<long long>(pages_.longestDescription),
@@ -79,8 +83,8 @@ class DocumentWriter {
   void write_leading_section() {
     fileList_.seek(0);
     write_out(out_, "\n:h1.%s\n:p.", options_.systemName.c_str());
-    out_.write("\n:lines align=left.");
-    out_.write("\n:font facename=Courier size=10x10.");
+    out_.write(Markup("\n:lines align=left."));
+    out_.write(Markup("\n:font facename=Courier size=10x10."));
     pages_.lineBudget += 3;
     std::string_view line;
     if (fileList_.read_line(line) != FileListReader::Result::Line)
@@ -92,7 +96,7 @@ class DocumentWriter {
       if (status == FileListReader::Result::End) fatal_exit(18, "first Area-header not found in %s", path());
       if (status == FileListReader::Result::Error) fatal_exit(119, "error reading file %s", path());
     }
-    out_.write("\n:elines.\n");
+    out_.write(Markup("\n:elines.\n"));
   }
 
   void write_escaped_line(std::string_view line) {
@@ -101,23 +105,23 @@ class DocumentWriter {
   }
 
   void write_about_section() {
-    out_.write("\n:h1.ZENTA\n:p.");
-    out_.write("\n:lines align=center.\n:p.");
-    out_.write("\n\nthis document has been created by");
-    out_.write("\n:font facename=Helv size=24x18.");
+    out_.write(Markup("\n:h1.ZENTA\n:p."));
+    out_.write(Markup("\n:lines align=center.\n:p."));
+    out_.write(Markup("\n\nthis document has been created by"));
+    out_.write(Markup("\n:font facename=Helv size=24x18."));
     write_out(out_, "\n\nZENTA Version %s", kVersion);
-    out_.write("\n:font facename=default.");
+    out_.write(Markup("\n:font facename=default."));
     write_out(out_, "\n\nwritten by %s", kAuthor);
-    out_.write("\n:elines.\n");
-    out_.write("\n:font facename=Courier size=10x10.");
-    out_.write("\n:lines align=left.\n:p.\n");
-    out_.write("\nYou can reach me at");
+    out_.write(Markup("\n:elines.\n"));
+    out_.write(Markup("\n:font facename=Courier size=10x10."));
+    out_.write(Markup("\n:lines align=left.\n:p.\n"));
+    out_.write(Markup("\nYou can reach me at"));
     write_out(out_, "\n:p.  Fido&colon.            %s", kFidoContact);
     write_out(out_, "\n  Internet&colon.        %s", kInternetContact);
     write_out(out_, "\n  CompuServe&colon.      %s", kCompuServeContact);
     write_out(out_, "\n  World Wide Web&colon.  %s", kWebContact);
-    out_.write("\n:font facename=default.\n:p.");
-    out_.write("\n:elines.\n");
+    out_.write(Markup("\n:font facename=default.\n:p."));
+    out_.write(Markup("\n:elines.\n"));
   }
 
   void write_areas() {
@@ -138,7 +142,7 @@ class DocumentWriter {
     const std::int64_t budget = pages_.lineBudget;
     if (!groupChanged && budget <= kSplitInsideGroup) return;
     if (budget <= kSplitAtGroupChange) return;
-    out_.write("\n\n:euserdoc.");
+    out_.write(Markup("\n\n:euserdoc."));
     out_.close();
     ++partNumber_;
     char name[32];
@@ -169,7 +173,7 @@ class DocumentWriter {
         write_out(out_, "\n:li.   %s", name.c_str());
         pages_.lineBudget += 1;
       }
-      out_.write("\n:esl.");
+      out_.write(Markup("\n:esl."));
       pages_.lineBudget += 1;
     }
     continuedGroup_ = false;
@@ -177,15 +181,15 @@ class DocumentWriter {
 
   void write_trailer() {
     if (scan_.trailerOffset <= 0) return;
-    out_.write("\n\n:h1.Trailer");
-    out_.write("\n:lines align=left.");
-    out_.write("\n:font facename=Courier size=10x10.\n:p.\n");
+    out_.write(Markup("\n\n:h1.Trailer"));
+    out_.write(Markup("\n:lines align=left."));
+    out_.write(Markup("\n:font facename=Courier size=10x10.\n:p.\n"));
     fileList_.seek(scan_.trailerOffset);
     std::string_view line;
     FileListReader::Result status;
     while ((status = fileList_.read_line(line)) == FileListReader::Result::Line) write_escaped_line(line);
     if (status == FileListReader::Result::Error) fatal_exit(210, "error reading file %s", path());
-    out_.write("\n:elines.");
+    out_.write(Markup("\n:elines."));
   }
 
   const RunOptions& options_;

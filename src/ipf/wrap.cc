@@ -29,7 +29,7 @@ std::size_t find_break(std::string_view escaped, std::size_t start) {
 
 namespace {
 void write_piece(OutputFile& out, std::string_view piece) {
-  out.write("\n:dd.");
+  out.write(Markup("\n:dd."));
   out.write(piece.substr(skip_blanks(piece)));
 }
 }  // namespace
@@ -39,7 +39,7 @@ void write_description(OutputFile& out, std::string_view escaped, std::int64_t& 
   while (escaped.size() - start > kMaxPiece) {
     const std::size_t end = find_break(escaped, start);
     write_piece(out, escaped.substr(start, end - start + 1));
-    out.write("\n:dt.");
+    out.write(Markup("\n:dt."));
     lineBudget += 2;
     start = end + 1;
   }

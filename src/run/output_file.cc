@@ -10,12 +10,6 @@
 
 namespace zenta {
 
-namespace {
-constexpr std::size_t kBufferSize = 1 << 17;
-// Room for one line of the file list escaped at its worst (7 bytes a byte) and a prefix.
-constexpr std::size_t kEscapeInPlaceMax = (kBufferSize - 128) / 8;
-}  // namespace
-
 OutputFile::~OutputFile() {
   // Reached with the file still open only when the run ends early: keep what was written;
   // a failure here cannot be reported any more.

@@ -1,11 +1,26 @@
 #pragma once
 
 #include <cstdio>
+#include <cstring>
 #include <memory>
 #include <string>
 #include <string_view>
 
 namespace zenta {
+
+/// Fixed markup with its line feeds already turned into CR LF, when the program is compiled.
+template <std::size_t N>
+struct Markup {
+  char bytes[2 * N] = {};
+  std::size_t size = 0;
+
+  consteval Markup(const char (&text)[N]) {  // NOLINT: implicit on purpose
+    for (std::size_t i = 0; i + 1 < N; ++i) {
+      if (text[i] == '\n') bytes[size++] = '\r';
+      bytes[size++] = text[i];
+    }
+  }
+};
 
 /// One output file of the run (a listing or an IPF file). Every byte 0x0A written through it
 /// reaches the file as CR LF, and every write, flush and close is checked: a failure ends the
@@ -24,6 +39,17 @@ class OutputFile {
   /// Writes the bytes, turning each line feed into CR LF.
   void write(std::string_view bytes);
 
+  /// Writes fixed markup.
+  template <std::size_t N>
+  void write(const Markup<N>& markup) {
+    if (kBufferSize - used_ >= markup.size) {
+      std::memcpy(buffer_.get() + used_, markup.bytes, markup.size);
+      used_ += markup.size;
+    } else {
+      append(markup.bytes, markup.size);
+    }
+  }
+
   /// Writes `prefix`, then `text` with '&', '.' and ':' as IPF symbols; when the escaped text
   /// would take `limit` bytes or more, nothing at all is written and false is returned.
   bool write_escaped(std::string_view prefix, std::string_view text, std::size_t limit);
@@ -34,6 +60,10 @@ class OutputFile {
   bool isOpen() const { return file_ != nullptr; }
 
  private:
+  static constexpr std::size_t kBufferSize = 1 << 17;
+  // Longest text escaped straight into the buffer: at worst 7 bytes a byte, with a prefix.
+  static constexpr std::size_t kEscapeInPlaceMax = (kBufferSize - 128) / 8;
+
   bool write_escaped_slowly(std::string_view prefix, std::string_view text, std::size_t limit);
   void append(const char* bytes, std::size_t size);
   void append_translated(std::string_view bytes);
