@@ -1,0 +1,66 @@
+// A whole run in a scratch directory. The first byte chooses the options; the rest is a
+// configuration and a file list, cut at the first pair of NUL bytes. Without such a pair
+// the rest is the file list, read with a fixed configuration. Any exit code is normal.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "fuzz_support.h"
+#include "run/run.h"
+
+namespace {
+
+// Used when the input holds no configuration of its own.
+constexpr std::string_view kDefaultConfiguration =
+    "HEADER = ====\n"
+    "NAMELINE = 2\n"
+    "NAMETAG = Area:\n"
+    "NAMELEN = 40\n"
+    "FILESLINE = 5\n"
+    "DESCRIPTIONCOLUMN = 32\n"
+    "TRAILER = End of list\n"
+    "GROUPS\n"
+    "OS/2 Software\n"
+    "  OS/2 Utilities\n"
+    "  OS/2 Games\n"
+    "\n"
+    "Communications\n"
+    "  Mailers & Tossers\n"
+    "  Internet: Tools\n";
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  zenta_fuzz::silence_console();
+  if (size == 0) return 0;
+  zenta_fuzz::clear_scratch_directory();
+  // The run works in the scratch directory (/split writes its series into the working
+  // directory); the fuzzer's own relative paths need the old one back afterwards.
+  const zenta_fuzz::WorkingDirectory inside(zenta_fuzz::scratch_directory());
+
+  const std::uint8_t flags = data[0];
+  const std::string_view rest(reinterpret_cast<const char*>(data) + 1, size - 1);
+  const std::size_t cut = rest.find(std::string_view("\0\0", 2));
+  const std::string_view configuration = cut == std::string_view::npos ? kDefaultConfiguration : rest.substr(0, cut);
+  const std::string_view fileList = cut == std::string_view::npos ? rest : rest.substr(cut + 2);
+
+  // Bit 0x40 names the configuration like the group listing and bit 0x80 the file list like
+  // the IPF file, so that an output would replace an input.
+  const std::string configName = (flags & 0x40) != 0 ? "list.txt" : "zenta.cfg";
+  const std::string listFile = (flags & 0x80) != 0 ? "zenta01.ipf" : "list.lst";
+  zenta_fuzz::write_file(configName, configuration);
+  zenta_fuzz::write_file(listFile, fileList);
+
+  // Bit 0x10 names the list without its extension (the ".lst" fallback); bit 0x20 gives a
+  // system name of its own.
+  std::vector<std::string> args = {(flags & 0x10) != 0 ? listFile.substr(0, listFile.rfind('.')) : listFile};
+  if ((flags & 0x01) != 0) args.push_back("/a");
+  if ((flags & 0x02) != 0) args.push_back("/split");
+  if ((flags & 0x04) != 0) args.push_back("/nu");
+  if ((flags & 0x08) != 0) args.push_back("/d");
+  if ((flags & 0x20) != 0) args.push_back("Harbour.Light: BBS & Co");
+  args.push_back("/c");
+  args.push_back(configName);
+  zenta::run_zenta(args);
+  return 0;
+}
