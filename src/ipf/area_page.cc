@@ -123,7 +123,8 @@ class AreaPageWriter {
 
   /// Escapes and writes a text after `prefix`, as it is.
   void write_escaped(std::string_view prefix, std::string_view text) {
-    if (!out_.write_escaped(prefix, text, kLineLimit)) fatal_exit(26, "too many symbols in description");
+    if (out_.write_escaped(prefix, text, kLineLimit) == kTooLong)
+      fatal_exit(26, "too many symbols in description");
   }
 
   bool write_other_line(std::string_view& line) {
@@ -156,6 +157,27 @@ class AreaPageWriter {
     }
     if (static_cast<std::int64_t>(description.size()) > ctx_.longestDescription)
       ctx_.longestDescription = static_cast<std::int64_t>(description.size());
+    write_escaped_description();
+    return more;
+  }
+
+  /// Escapes the joined description and writes it as one or more definitions.
+  void write_escaped_description() {
+    const std::string& description = ctx_.description;
+    // Most descriptions fit one piece: they go straight into the file. The piece is written
+    // without its leading blanks, which escaping leaves as they are.
+    // (Escaping never shortens a text, so a longer one needs the general path anyway.)
+    const std::size_t lead = description.size() <= kMaxPiece ? skip_blanks(description) : kMaxPiece;
+    if (lead < kMaxPiece) {
+      const std::size_t rest = out_.write_escaped("\n:dd.",
+                                                  std::string_view(description).substr(lead),
+                                                  kMaxPiece - lead + 1);
+      if (rest != kTooLong) {
+        note_escaped_length(lead + rest);
+        ctx_.lineBudget += 1;
+        return;
+      }
+    }
     // The work area only grows, so it is not cleared before each use; escaping gives up as
     // soon as the escaped form reaches the buffer's capacity.
     const std::size_t capacity = static_cast<std::size_t>(ctx_.descriptionCapacity);
@@ -163,11 +185,13 @@ class AreaPageWriter {
     if (work.size() < capacity + 128) work.resize(capacity + 128);
     const std::size_t escapedSize = escape_bounded(description, work.data(), capacity);
     if (escapedSize == kTooLong) fatal_exit(26, "too many symbols in description");
-    const std::string_view escaped(work.data(), escapedSize);
+    note_escaped_length(escapedSize);
+    write_description(out_, std::string_view(work.data(), escapedSize), ctx_.lineBudget);
+  }
+
+  void note_escaped_length(std::size_t escapedSize) {
     if (static_cast<std::int64_t>(escapedSize) > ctx_.longestEscaped)
       ctx_.longestEscaped = static_cast<std::int64_t>(escapedSize);
-    write_description(out_, escaped, ctx_.lineBudget);
-    return more;
   }
 
   void grow() {

@@ -100,7 +100,7 @@ class DocumentWriter {
   }
 
   void write_escaped_line(std::string_view line) {
-    if (!out_.write_escaped("\n", line.substr(0, stripped_length(line)), kLineLimit))
+    if (out_.write_escaped("\n", line.substr(0, stripped_length(line)), kLineLimit) == kTooLong)
       fatal_exit(26, "too many symbols in description");
   }
 

@@ -78,7 +78,8 @@ void OutputFile::append_translated(std::string_view bytes) {
 
 void OutputFile::write(std::string_view bytes) { append_translated(bytes); }
 
-bool OutputFile::write_escaped(std::string_view prefix, std::string_view text, std::size_t limit) {
+std::size_t OutputFile::write_escaped(std::string_view prefix, std::string_view text,
+                                      std::size_t limit) {
   if (text.size() <= kEscapeInPlaceMax && prefix.size() <= 32) {
     // Escape straight into the buffer and take it back when it turns out too long.
     make_room(2 * prefix.size() + 8 * text.size() + 32);
@@ -92,22 +93,22 @@ bool OutputFile::write_escaped(std::string_view prefix, std::string_view text, s
     const std::size_t escapedSize = escape_bounded(text, buffer_.get() + used_, limit);
     if (escapedSize == kTooLong) {
       used_ = start;
-      return false;
+      return kTooLong;
     }
     used_ += escapedSize;
-    return true;
+    return escapedSize;
   }
   return write_escaped_slowly(prefix, text, limit);
 }
 
-bool OutputFile::write_escaped_slowly(std::string_view prefix, std::string_view text,
-                                      std::size_t limit) {
-  if (!text.empty() && escaped_length(text) >= limit) return false;
+std::size_t OutputFile::write_escaped_slowly(std::string_view prefix, std::string_view text,
+                                             std::size_t limit) {
+  if (!text.empty() && escaped_length(text) >= limit) return kTooLong;
   std::string escaped(text);
   ipf_escape(escaped, static_cast<std::size_t>(-1));
   append_translated(prefix);
   append_translated(escaped);
-  return true;
+  return escaped.size();
 }
 
 void OutputFile::close() {

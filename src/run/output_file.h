@@ -50,9 +50,10 @@ class OutputFile {
     }
   }
 
-  /// Writes `prefix`, then `text` with '&', '.' and ':' as IPF symbols; when the escaped text
-  /// would take `limit` bytes or more, nothing at all is written and false is returned.
-  bool write_escaped(std::string_view prefix, std::string_view text, std::size_t limit);
+  /// Writes `prefix`, then `text` with '&', '.' and ':' as IPF symbols, and returns the size
+  /// of the escaped text; when it would take `limit` bytes or more, nothing at all is written
+  /// and kTooLong is returned.
+  std::size_t write_escaped(std::string_view prefix, std::string_view text, std::size_t limit);
 
   /// Flushes and closes the file; a failure there ends the run (131) like a failed write.
   void close();
@@ -64,7 +65,8 @@ class OutputFile {
   // Longest text escaped straight into the buffer: at worst 7 bytes a byte, with a prefix.
   static constexpr std::size_t kEscapeInPlaceMax = (kBufferSize - 128) / 8;
 
-  bool write_escaped_slowly(std::string_view prefix, std::string_view text, std::size_t limit);
+  std::size_t write_escaped_slowly(std::string_view prefix, std::string_view text,
+                                   std::size_t limit);
   void append(const char* bytes, std::size_t size);
   void append_translated(std::string_view bytes);
   void make_room(std::size_t size);
