@@ -1,5 +1,8 @@
 #include "index/scan.h"
 
+#include <string_view>
+#include <unordered_map>
+
 #include "run/console.h"
 #include "run/fatal.h"
 #include "run/paths.h"
@@ -42,7 +45,12 @@ namespace {
 class Scanner {
  public:
   Scanner(const Configuration& config, FileListReader& reader, ScanResult& result)
-      : config_(config), layout_(config.layout), reader_(reader), result_(result) {}
+      : config_(config), layout_(config.layout), reader_(reader), result_(result) {
+    // The first definition of each name decides; an index finds it without a linear search
+    // of the whole table for every area.
+    for (const AreaDefinition& definition : config_.definitions)
+      firstDefinition_.emplace(definition.name, &definition);
+  }
 
   void run() {
     std::string_view line;
@@ -105,10 +113,8 @@ class Scanner {
   }
 
   const AreaDefinition* find_definition(const std::string& name) const {
-    for (const AreaDefinition& definition : config_.definitions) {
-      if (definition.name == name) return &definition;
-    }
-    return nullptr;
+    const auto found = firstDefinition_.find(name);
+    return found == firstDefinition_.end() ? nullptr : found->second;
   }
 
   const Configuration& config_;
@@ -120,6 +126,7 @@ class Scanner {
   std::int64_t nextLineOffset_ = 0;
   int undefinedCount_ = 0;
   bool foundTrailer_ = false;
+  std::unordered_map<std::string_view, const AreaDefinition*> firstDefinition_;
 };
 
 }  // namespace
