@@ -45,7 +45,16 @@ class ConfigLineReader {
   bool failed_ = false;
 };
 
-enum class Key { Groups, Header, NameLine, NameTag, NameLen, Trailer, FilesLine, DescriptionColumn };
+enum class Key {
+  Groups,
+  Header,
+  NameLine,
+  NameTag,
+  NameLen,
+  Trailer,
+  FilesLine,
+  DescriptionColumn
+};
 
 struct KeyText {
   Key key;
@@ -54,14 +63,10 @@ struct KeyText {
 
 // Tested in this order; the first key text that starts the line decides.
 constexpr KeyText kKeys[] = {
-    {Key::Groups, "GROUPS"},
-    {Key::Header, "HEADER = "},
-    {Key::NameLine, "NAMELINE = "},
-    {Key::NameTag, "NAMETAG = "},
-    {Key::NameLen, "NAMELEN = "},
-    {Key::Trailer, "TRAILER = "},
-    {Key::FilesLine, "FILESLINE = "},
-    {Key::DescriptionColumn, "DESCRIPTIONCOLUMN = "},
+    {Key::Groups, "GROUPS"},          {Key::Header, "HEADER = "},
+    {Key::NameLine, "NAMELINE = "},   {Key::NameTag, "NAMETAG = "},
+    {Key::NameLen, "NAMELEN = "},     {Key::Trailer, "TRAILER = "},
+    {Key::FilesLine, "FILESLINE = "}, {Key::DescriptionColumn, "DESCRIPTIONCOLUMN = "},
 };
 
 std::string cut_name(std::string_view name) {
@@ -74,14 +79,29 @@ bool apply_key_line(const std::string& line, ListLayout& layout) {
     if (!starts_with(line, key.text)) continue;
     const std::string_view value = std::string_view(line).substr(key.text.size());
     switch (key.key) {
-      case Key::Groups: return true;
-      case Key::Header: layout.header = value; break;
-      case Key::NameLine: layout.nameLine = parse_number(value); break;
-      case Key::NameTag: layout.nameTag = value; break;
-      case Key::NameLen: layout.nameLen = parse_number(value); break;
-      case Key::Trailer: layout.trailer = value; break;
-      case Key::FilesLine: layout.filesLine = parse_number(value); break;
-      case Key::DescriptionColumn: layout.descriptionColumn = parse_number(value); break;
+      case Key::Groups:
+        return true;
+      case Key::Header:
+        layout.header = value;
+        break;
+      case Key::NameLine:
+        layout.nameLine = parse_number(value);
+        break;
+      case Key::NameTag:
+        layout.nameTag = value;
+        break;
+      case Key::NameLen:
+        layout.nameLen = parse_number(value);
+        break;
+      case Key::Trailer:
+        layout.trailer = value;
+        break;
+      case Key::FilesLine:
+        layout.filesLine = parse_number(value);
+        break;
+      case Key::DescriptionColumn:
+        layout.descriptionColumn = parse_number(value);
+        break;
     }
     return false;
   }
@@ -111,7 +131,8 @@ class GroupsReader {
     } else {
       if (config_.definitions.size() >= kMaxDefinitions)
         fatal_exit(11, "too many Area definitions in %s", path_.c_str());
-      config_.definitions.push_back({cut_name(name), group_.empty() ? kUndefinedGroup : cut_name(group_)});
+      config_.definitions.push_back(
+          {cut_name(name), group_.empty() ? kUndefinedGroup : cut_name(group_)});
     }
     expectGroup_ = false;
   }
@@ -164,8 +185,10 @@ std::int32_t parse_number(std::string_view text) {
     if (value > kLimit) value = kLimit;  // saturate; the clamp below gives the bound
   }
   if (negative) value = -value;
-  if (value > std::numeric_limits<std::int32_t>::max()) return std::numeric_limits<std::int32_t>::max();
-  if (value < std::numeric_limits<std::int32_t>::min()) return std::numeric_limits<std::int32_t>::min();
+  if (value > std::numeric_limits<std::int32_t>::max())
+    return std::numeric_limits<std::int32_t>::max();
+  if (value < std::numeric_limits<std::int32_t>::min())
+    return std::numeric_limits<std::int32_t>::min();
   return static_cast<std::int32_t>(value);
 }
 

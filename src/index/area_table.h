@@ -13,15 +13,15 @@ inline constexpr std::size_t kMaxAreas = 999;
 struct AreaRecord {
   std::string name;
   std::string group;
-  std::int64_t headerOffset = 0;      // where the first line of the area header begins
-  std::uint32_t groupAreaCount = 0;   // set on the first record of each group after sorting
+  std::int64_t headerOffset = 0;     // where the first line of the area header begins
+  std::uint32_t groupAreaCount = 0;  // set on the first record of each group after sorting
 };
 
 /// What the scan of the file list yields besides the open file itself.
 struct ScanResult {
   std::vector<AreaRecord> areas;
-  std::string fileListPath;   // the name under which the file list was opened
-  std::string basePath;       // fileListPath cut before the '.' of its last component
+  std::string fileListPath;        // the name under which the file list was opened
+  std::string basePath;            // fileListPath cut before the '.' of its last component
   std::int64_t trailerOffset = 0;  // 0 when the list has no trailer
 };
 

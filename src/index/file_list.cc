@@ -2,7 +2,6 @@
 
 #include <cstring>
 
-
 namespace zenta {
 
 namespace {
@@ -14,7 +13,9 @@ constexpr std::size_t kSlack = 16;
 constexpr std::size_t kFirstReadAfterSeek = 1 << 12;
 }  // namespace
 
-FileListReader::~FileListReader() { close(); }
+FileListReader::~FileListReader() {
+  close();
+}
 
 bool FileListReader::open(const std::string& path) {
   close();
@@ -93,7 +94,9 @@ FileListReader::Result FileListReader::read_line(std::string_view& text, std::st
 
 void FileListReader::find_next_nul(std::size_t from) {
   const void* nul = std::memchr(buffer_.data() + from, '\0', end_ - from);
-  nextNul_ = nul == nullptr ? end_ : static_cast<std::size_t>(static_cast<const char*>(nul) - buffer_.data());
+  nextNul_ = nul == nullptr
+                 ? end_
+                 : static_cast<std::size_t>(static_cast<const char*>(nul) - buffer_.data());
 }
 
 bool FileListReader::tell(std::int64_t& offset) {

@@ -49,12 +49,12 @@ class FileListReader {
 
   std::FILE* file_ = nullptr;
   std::vector<char> buffer_;
-  std::size_t begin_ = 0;  // first unread byte in buffer_
-  std::size_t end_ = 0;    // one past the last valid byte in buffer_
-  std::int64_t consumed_ = 0;  // offset of buffer_[begin_] in the file
-  std::size_t nextRead_ = 0;   // bytes the next refill asks for
+  std::size_t begin_ = 0;        // first unread byte in buffer_
+  std::size_t end_ = 0;          // one past the last valid byte in buffer_
+  std::int64_t consumed_ = 0;    // offset of buffer_[begin_] in the file
+  std::size_t nextRead_ = 0;     // bytes the next refill asks for
   std::int64_t readAhead_ = -1;  // file offset at which refills stop for now, or -1
-  std::size_t nextNul_ = 0;    // first NUL byte in buffer_ at or after the last search, or end_
+  std::size_t nextNul_ = 0;      // first NUL byte in buffer_ at or after the last search, or end_
   bool atEnd_ = false;
   bool failed_ = false;
   bool positionChecked_ = false;

@@ -63,8 +63,7 @@ class Scanner {
         break;
       }
       if (starts_with(line, layout_.header)) handle_header(line);
-      if (!reader_.tell(nextLineOffset_))
-        fatal_exit(108, "cannot get filepos in %s", path());
+      if (!reader_.tell(nextLineOffset_)) fatal_exit(108, "cannot get filepos in %s", path());
     }
     if (!foundTrailer_ && status == FileListReader::Result::Error)
       fatal_exit(109, "error reading file %s", path());
@@ -79,8 +78,10 @@ class Scanner {
   /// Reads one line of a header block, which is not tested for HEADER or TRAILER.
   void read_header_line(std::string_view& line, int errorCode) {
     const FileListReader::Result status = reader_.read_line(line, raw_);
-    if (status == FileListReader::Result::End) fatal_exit(50, "unexpected end of file in %s", path());
-    if (status == FileListReader::Result::Error) fatal_exit(errorCode, "error reading file %s", path());
+    if (status == FileListReader::Result::End)
+      fatal_exit(50, "unexpected end of file in %s", path());
+    if (status == FileListReader::Result::Error)
+      fatal_exit(errorCode, "error reading file %s", path());
     ++lineNumber_;
   }
 

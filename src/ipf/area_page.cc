@@ -25,7 +25,8 @@ std::string_view continuation_pad(std::size_t length) {
 
 bool is_file_entry(std::string_view line, std::int64_t dc) {
   auto blank_at = [&](std::int64_t i) {
-    return i >= 0 && i < static_cast<std::int64_t>(line.size()) && line[static_cast<std::size_t>(i)] == ' ';
+    return i >= 0 && i < static_cast<std::int64_t>(line.size()) &&
+           line[static_cast<std::size_t>(i)] == ' ';
   };
   if (line.empty() || line[0] == ' ' || line[0] == '\n') return false;
   return blank_at(12) && blank_at(dc - 2);
@@ -48,7 +49,10 @@ namespace {
 class AreaPageWriter {
  public:
   AreaPageWriter(PageContext& context, OutputFile& out)
-      : ctx_(context), layout_(context.layout), out_(out), reader_(context.fileList),
+      : ctx_(context),
+        layout_(context.layout),
+        out_(out),
+        reader_(context.fileList),
         dc_(context.layout.descriptionColumn) {}
 
   void write(const AreaRecord& area, const std::string& groupTitle) {
@@ -100,14 +104,17 @@ class AreaPageWriter {
 
   void read_or_fail(std::string_view& line, int endCode, int errorCode) {
     const FileListReader::Result status = reader_.read_line(line);
-    if (status == FileListReader::Result::End) fatal_exit(endCode, "unexpected end of file in %s", path());
-    if (status == FileListReader::Result::Error) fatal_exit(errorCode, "error reading file %s", path());
+    if (status == FileListReader::Result::End)
+      fatal_exit(endCode, "unexpected end of file in %s", path());
+    if (status == FileListReader::Result::Error)
+      fatal_exit(errorCode, "error reading file %s", path());
   }
 
   /// Reads the next line inside the entry loop; false at the end of the file.
   bool read_next(std::string_view& line, int errorCode) {
     const FileListReader::Result status = reader_.read_line(line);
-    if (status == FileListReader::Result::Error) fatal_exit(errorCode, "error reading file %s", path());
+    if (status == FileListReader::Result::Error)
+      fatal_exit(errorCode, "error reading file %s", path());
     return status == FileListReader::Result::Line;
   }
 
@@ -169,9 +176,8 @@ class AreaPageWriter {
     // (Escaping never shortens a text, so a longer one needs the general path anyway.)
     const std::size_t lead = description.size() <= kMaxPiece ? skip_blanks(description) : kMaxPiece;
     if (lead < kMaxPiece) {
-      const std::size_t rest = out_.write_escaped("\n:dd.",
-                                                  std::string_view(description).substr(lead),
-                                                  kMaxPiece - lead + 1);
+      const std::size_t rest = out_.write_escaped(
+          "\n:dd.", std::string_view(description).substr(lead), kMaxPiece - lead + 1);
       if (rest != kTooLong) {
         note_escaped_length(lead + rest);
         ctx_.lineBudget += 1;

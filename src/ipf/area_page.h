@@ -21,8 +21,8 @@ struct PageContext {
   FileListReader& fileList;
   const std::string& fileListPath;
   std::int64_t lineBudget = 0;
-  std::string description;              // the description buffer's content
-  std::string escapedDescription;       // work area for the escaped description
+  std::string description;         // the description buffer's content
+  std::string escapedDescription;  // work area for the escaped description
   std::int64_t descriptionCapacity = 512;
   std::int64_t longestDescription = 0;
   std::int64_t longestEscaped = 0;

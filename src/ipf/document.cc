@@ -33,8 +33,12 @@ class DocumentWriter {
  public:
   DocumentWriter(const RunOptions& options, const Configuration& config, const ScanResult& scan,
                  FileListReader& fileList, const std::string& dateText)
-      : options_(options), layout_(config.layout), scan_(scan), fileList_(fileList),
-        dateText_(dateText), pages_(config.layout, fileList, scan.fileListPath) {}
+      : options_(options),
+        layout_(config.layout),
+        scan_(scan),
+        fileList_(fileList),
+        dateText_(dateText),
+        pages_(config.layout, fileList, scan.fileListPath) {}
 
   void write() {
     open_output(options_.split ? "zenta01.ipf" : ipf_output_name(scan_.fileListPath), 111);
@@ -93,7 +97,8 @@ class DocumentWriter {
       write_escaped_line(line);
       pages_.lineBudget += 1;
       const FileListReader::Result status = fileList_.read_line(line);
-      if (status == FileListReader::Result::End) fatal_exit(18, "first Area-header not found in %s", path());
+      if (status == FileListReader::Result::End)
+        fatal_exit(18, "first Area-header not found in %s", path());
       if (status == FileListReader::Result::Error) fatal_exit(119, "error reading file %s", path());
     }
     out_.write(Markup("\n:elines.\n"));
@@ -187,7 +192,8 @@ class DocumentWriter {
     fileList_.seek(scan_.trailerOffset);
     std::string_view line;
     FileListReader::Result status;
-    while ((status = fileList_.read_line(line)) == FileListReader::Result::Line) write_escaped_line(line);
+    while ((status = fileList_.read_line(line)) == FileListReader::Result::Line)
+      write_escaped_line(line);
     if (status == FileListReader::Result::Error) fatal_exit(210, "error reading file %s", path());
     out_.write(Markup("\n:elines."));
   }
@@ -210,7 +216,8 @@ class DocumentWriter {
 std::string ipf_output_name(const std::string& fileListPath) {
   std::size_t start = fileListPath.rfind('\\');
   if (start == std::string::npos) start = fileListPath.rfind(':');
-  const std::string name = start == std::string::npos ? fileListPath : fileListPath.substr(start + 1);
+  const std::string name =
+      start == std::string::npos ? fileListPath : fileListPath.substr(start + 1);
   return cut_extension(name) + ".ipf";
 }
 

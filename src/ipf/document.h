@@ -11,9 +11,8 @@ namespace zenta {
 
 /// Writes the IPF document (or the /split series) from the sorted area table, rereading the
 /// file list at the recorded offsets, and prints the closing console lines.
-void write_document(const RunOptions& options, const Configuration& config,
-                    const ScanResult& scan, FileListReader& fileList,
-                    const std::string& dateText);
+void write_document(const RunOptions& options, const Configuration& config, const ScanResult& scan,
+                    FileListReader& fileList, const std::string& dateText);
 
 /// The IPF file's name for a file-list path: its last '\' or ':' component, with the
 /// extension of its last component replaced by (or extended with) ".ipf".

@@ -74,6 +74,8 @@ inline unsigned symbol_mask(Block block) {
 }
 
 /// Index of the first set bit of a non-zero mask.
-inline unsigned first_bit(unsigned mask) { return static_cast<unsigned>(std::countr_zero(mask)); }
+inline unsigned first_bit(unsigned mask) {
+  return static_cast<unsigned>(std::countr_zero(mask));
+}
 
 }  // namespace zenta::byte_scan

@@ -76,7 +76,9 @@ void OutputFile::append_translated(std::string_view bytes) {
   }
 }
 
-void OutputFile::write(std::string_view bytes) { append_translated(bytes); }
+void OutputFile::write(std::string_view bytes) {
+  append_translated(bytes);
+}
 
 std::size_t OutputFile::write_escaped(std::string_view prefix, std::string_view text,
                                       std::size_t limit) {

@@ -25,9 +25,13 @@ std::string cut_extension(const std::string& path) {
   return path.substr(0, dot);
 }
 
-void register_input(const std::string& inputPath) { inputs().push_back(inputPath); }
+void register_input(const std::string& inputPath) {
+  inputs().push_back(inputPath);
+}
 
-void clear_inputs() { inputs().clear(); }
+void clear_inputs() {
+  inputs().clear();
+}
 
 void guard_against_input(const std::string& outputPath) {
   std::error_code error;

@@ -9,7 +9,9 @@
 namespace zenta {
 
 namespace {
-bool is_control(unsigned char c) { return c < 0x20; }
+bool is_control(unsigned char c) {
+  return c < 0x20;
+}
 }  // namespace
 
 std::size_t stripped_length(std::string_view text) {
@@ -24,7 +26,9 @@ std::size_t stripped_length(std::string_view text) {
   return text.size();
 }
 
-void strip_trailing(std::string& text) { text.resize(stripped_length(text)); }
+void strip_trailing(std::string& text) {
+  text.resize(stripped_length(text));
+}
 
 std::size_t skip_blanks(std::string_view text, std::size_t from) {
   while (from < text.size() && static_cast<unsigned char>(text[from]) <= 0x20) ++from;
@@ -56,7 +60,8 @@ std::size_t escaped_length(std::string_view text) {
   if constexpr (kFastScan) {
     for (; i + kBlock <= n; i += kBlock) {
       const Block block = load_block(p + i);
-      extra += 4 * static_cast<std::size_t>(std::popcount(equal_mask(block, '&') | equal_mask(block, '.')));
+      extra += 4 * static_cast<std::size_t>(
+                       std::popcount(equal_mask(block, '&') | equal_mask(block, '.')));
       extra += 6 * static_cast<std::size_t>(std::popcount(equal_mask(block, ':')));
     }
   }
@@ -69,10 +74,18 @@ namespace {
 /// Writes the symbol for a byte that needs one, else the byte; returns the bytes written.
 inline std::size_t put_escaped_byte(char c, char* out) {
   switch (c) {
-    case '&': std::memcpy(out, "&amp.", 5); return 5;
-    case '.': std::memcpy(out, "&per.", 5); return 5;
-    case ':': std::memcpy(out, "&colon.", 7); return 7;
-    default: *out = c; return 1;
+    case '&':
+      std::memcpy(out, "&amp.", 5);
+      return 5;
+    case '.':
+      std::memcpy(out, "&per.", 5);
+      return 5;
+    case ':':
+      std::memcpy(out, "&colon.", 7);
+      return 7;
+    default:
+      *out = c;
+      return 1;
   }
 }
 

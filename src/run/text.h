@@ -36,7 +36,8 @@ std::size_t escape_to(std::string_view text, char* out);
 inline constexpr std::size_t kTooLong = static_cast<std::size_t>(-1);
 
 /// Like escape_to, but gives up with kTooLong once the escaped form takes `limit` bytes or
-/// more. `out` needs room for limit + 128 bytes: the escaped form and the slack of whole-block stores.
+/// more. `out` needs room for limit + 128 bytes: the escaped form and the slack of whole-block
+/// stores.
 std::size_t escape_bounded(std::string_view text, char* out, std::size_t limit);
 
 /// Appends the escaped form of `text` to `out`.
