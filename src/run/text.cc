@@ -150,12 +150,6 @@ std::size_t escape_bounded(std::string_view text, char* out, std::size_t limit) 
   return size >= limit ? kTooLong : size;
 }
 
-void append_escaped(std::string& out, std::string_view text) {
-  const std::size_t start = out.size();
-  out.resize(start + escaped_length(text));
-  escape_to(text, out.data() + start);
-}
-
 void ipf_escape(std::string& text, std::size_t limit) {
   if (text.empty()) return;
   const std::size_t length = escaped_length(text);

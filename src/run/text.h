@@ -40,9 +40,6 @@ inline constexpr std::size_t kTooLong = static_cast<std::size_t>(-1);
 /// stores.
 std::size_t escape_bounded(std::string_view text, char* out, std::size_t limit);
 
-/// Appends the escaped form of `text` to `out`.
-void append_escaped(std::string& out, std::string_view text);
-
 /// Replaces '&', '.' and ':' by "&amp.", "&per." and "&colon." in place. An escaped form of
 /// `limit` bytes or more ends the run with error 26 and leaves the text unchanged.
 void ipf_escape(std::string& text, std::size_t limit);
