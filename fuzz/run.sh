@@ -22,6 +22,8 @@ cmake --build --preset fuzz --parallel "$(nproc 2>/dev/null || echo 2)" >/dev/nu
   { echo "fuzz: build failed" >&2; exit 2; }
 
 work=$(mktemp -d "${TMPDIR:-/tmp}/zenta-fuzz.XXXXXX") || exit 2
+# The targets' scratch directories go here too: a process that dies cannot remove its own.
+mkdir -p "$work/tmp" && export TMPDIR="$work/tmp"
 export ASAN_OPTIONS="detect_leaks=1:halt_on_error=1:allocator_may_return_null=0:detect_stack_use_after_return=1"
 export UBSAN_OPTIONS="halt_on_error=1:print_stacktrace=1:report_error_type=1"
 
