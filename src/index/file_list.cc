@@ -2,6 +2,8 @@
 
 #include <cstring>
 
+#include "run/byte_scan.h"
+
 namespace zenta {
 
 namespace {
@@ -67,6 +69,25 @@ bool FileListReader::fill() {
   return true;
 }
 
+namespace {
+
+/// Index of the first line feed in `line[0, window)`, or `window`. Looks at up to 15 bytes past
+/// the window, which the buffer holds as slack; lines are short, so an inline loop of
+/// sixteen-byte compares beats a library call.
+std::size_t find_line_feed(const char* line, std::size_t window) {
+  using namespace byte_scan;
+  for (std::size_t i = 0; i < window; i += kBlock) {
+    const unsigned marks = equal_mask(load_block(line + i), '\n');
+    if (marks != 0) {
+      const std::size_t at = i + first_bit(marks);
+      return at < window ? at : window;
+    }
+  }
+  return window;
+}
+
+}  // namespace
+
 FileListReader::Result FileListReader::read_line(std::string_view& text, std::string_view& raw) {
   // A read stops after a line feed, after 255 bytes or at the end of the file.
   while (end_ - begin_ < kMaxRead && fill()) {
@@ -75,11 +96,10 @@ FileListReader::Result FileListReader::read_line(std::string_view& text, std::st
   if (available == 0) return failed_ ? Result::Error : Result::End;
   const std::size_t window = available < kMaxRead ? available : kMaxRead;
   const char* line = buffer_.data() + begin_;
-  const void* lf = std::memchr(line, '\n', window);
-  const std::size_t length =
-      lf == nullptr ? window : static_cast<std::size_t>(static_cast<const char*>(lf) - line) + 1;
+  const std::size_t lf = find_line_feed(line, window);
+  const std::size_t length = lf < window ? lf + 1 : window;
   // A read error ends a read that has no line feed yet, as fgets does: what it read is lost.
-  if (failed_ && lf == nullptr && length == available) return Result::Error;
+  if (failed_ && lf == window && length == available) return Result::Error;
   raw = std::string_view(line, length);
   text = raw;
   // The next NUL byte of the buffer is known, so most lines need no search of their own.
