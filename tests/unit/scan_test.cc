@@ -112,6 +112,43 @@ TEST(FileListReader, SeekRepositionsAfterTheEndOfTheFile) {
   EXPECT_EQ(text, "abc\n");
 }
 
+// A list larger than the reader's buffer, read from several places in turn, as the document
+// does; the read-ahead limit only shortens reads, so every line after it still arrives.
+TEST(FileListReader, JumpsAndReadAheadLimitsNeverChangeWhatIsRead) {
+  ScratchDir dir;
+  std::string list;
+  std::vector<std::int64_t> starts;
+  for (int i = 0; i < 4000; ++i) {
+    starts.push_back(static_cast<std::int64_t>(list.size()));
+    list += "line " + std::to_string(i) + (i % 7 == 0 ? std::string(1, '\0') + "tail" : "") +
+            std::string(static_cast<std::size_t>(i % 90), '.') + "\r\n";
+  }
+  const std::string path = dir.write("list", list);
+  auto expected_text = [&](int i) {
+    const std::size_t end = i + 1 < 4000 ? static_cast<std::size_t>(starts[i + 1]) : list.size();
+    const std::string raw = list.substr(static_cast<std::size_t>(starts[i]), end - starts[i]);
+    return raw.substr(0, raw.find('\0'));
+  };
+  FileListReader reader;
+  ASSERT_TRUE(reader.open(path));
+  const struct {
+    int first;
+    int readAheadLine;  // -1: no limit
+  } jumps[] = {{3000, 3010}, {10, 12}, {2999, -1}, {0, 1}, {11, 3999}, {3990, 3991}};
+  for (const auto& jump : jumps) {
+    const std::int64_t readAhead = jump.readAheadLine < 0 ? -1 : starts[jump.readAheadLine];
+    reader.seek(starts[jump.first], readAhead);
+    for (int i = jump.first; i < std::min(jump.first + 600, 4000); ++i) {
+      std::int64_t offset = -1;
+      ASSERT_TRUE(reader.tell(offset));
+      ASSERT_EQ(offset, starts[i]);
+      std::string_view text;
+      ASSERT_EQ(reader.read_line(text), FileListReader::Result::Line) << "line " << i;
+      ASSERT_EQ(text, expected_text(i)) << "line " << i;
+    }
+  }
+}
+
 TEST(FileListReader, OffsetsBeyond4GiBAreKeptWhole) {
   ScratchDir dir;
   const std::string path = dir.file("huge");
