@@ -2,7 +2,6 @@
 
 #include <cstring>
 
-#include "run/byte_scan.h"
 
 namespace zenta {
 
@@ -69,26 +68,8 @@ bool FileListReader::fill() {
   return true;
 }
 
-namespace {
-
-/// Index of the first line feed in `line[0, window)`, or `window`. Looks at up to 15 bytes past
-/// the window, which the buffer holds as slack; lines are short, so an inline loop of
-/// sixteen-byte compares beats a library call.
-std::size_t find_line_feed(const char* line, std::size_t window) {
-  using namespace byte_scan;
-  for (std::size_t i = 0; i < window; i += kBlock) {
-    const unsigned marks = equal_mask(load_block(line + i), '\n');
-    if (marks != 0) {
-      const std::size_t at = i + first_bit(marks);
-      return at < window ? at : window;
-    }
-  }
-  return window;
-}
-
-}  // namespace
-
-FileListReader::Result FileListReader::read_line(std::string_view& text, std::string_view& raw) {
+FileListReader::Result FileListReader::read_line_slowly(std::string_view& text,
+                                                         std::string_view& raw) {
   // A read stops after a line feed, after 255 bytes or at the end of the file.
   while (end_ - begin_ < kMaxRead && fill()) {
   }
@@ -100,8 +81,9 @@ FileListReader::Result FileListReader::read_line(std::string_view& text, std::st
   const std::size_t length = lf < window ? lf + 1 : window;
   // A read error ends a read that has no line feed yet, as fgets does: what it read is lost.
   if (failed_ && lf == window && length == available) return Result::Error;
-  raw = std::string_view(line, length);
-  text = raw;
+  const std::string_view bytes(line, length);
+  raw = bytes;
+  text = bytes;
   // The next NUL byte of the buffer is known, so most lines need no search of their own.
   if (begin_ + length > nextNul_) {
     if (nextNul_ < begin_) find_next_nul(begin_);
@@ -119,14 +101,9 @@ void FileListReader::find_next_nul(std::size_t from) {
                  : static_cast<std::size_t>(static_cast<const char*>(nul) - buffer_.data());
 }
 
-bool FileListReader::tell(std::int64_t& offset) {
-  // Positions are counted as the lines are handed out; the stream is asked once whether it
-  // has positions at all (a pipe has none).
-  if (!positionChecked_) {
-    if (ftello(file_) < 0) return false;
-    positionChecked_ = true;
-  }
-  offset = consumed_;
+bool FileListReader::check_position() {
+  if (ftello(file_) < 0) return false;
+  positionChecked_ = true;
   return true;
 }
 

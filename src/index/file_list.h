@@ -6,6 +6,8 @@
 #include <string_view>
 #include <vector>
 
+#include "run/byte_scan.h"
+
 namespace zenta {
 
 /// The longest read from the file list: a longer physical line arrives as several lines.
@@ -28,7 +30,23 @@ class FileListReader {
 
   /// Reads the next line. `raw` holds the bytes as read (line end included); `text` the
   /// same cut at its first NUL byte. Both stay valid until the next read or seek.
-  Result read_line(std::string_view& text, std::string_view& raw);
+  Result read_line(std::string_view& text, std::string_view& raw) {
+    // Most lines lie wholly in the buffer, with more bytes after them and no NUL byte.
+    if (end_ - begin_ > kMaxRead) {
+      const char* line = buffer_.data() + begin_;
+      const std::size_t lf = find_line_feed(line, kMaxRead);
+      const std::size_t length = lf < kMaxRead ? lf + 1 : kMaxRead;
+      if (begin_ + length <= nextNul_) {
+        const std::string_view bytes(line, length);
+        raw = bytes;
+        text = bytes;
+        consumed_ += static_cast<std::int64_t>(length);
+        begin_ += length;
+        return Result::Line;
+      }
+    }
+    return read_line_slowly(text, raw);
+  }
   Result read_line(std::string_view& text) {
     std::string_view raw;
     return read_line(text, raw);
@@ -36,7 +54,13 @@ class FileListReader {
 
   /// Byte offset at which the next line begins; false (errno set) when the stream cannot
   /// tell its position (a pipe, for example).
-  bool tell(std::int64_t& offset);
+  bool tell(std::int64_t& offset) {
+    // Positions are counted as the lines are handed out; the stream is asked once whether it
+    // has positions at all (a pipe has none).
+    if (!positionChecked_ && !check_position()) return false;
+    offset = consumed_;
+    return true;
+  }
 
   /// Positions the reader at `offset`, clearing its end-of-file and error state. A caller
   /// that knows where the text it needs ends passes that offset as `readAhead`: reads then
@@ -44,6 +68,23 @@ class FileListReader {
   void seek(std::int64_t offset, std::int64_t readAhead = -1);
 
  private:
+  /// Index of the first line feed in `line[0, window)`, or `window`. Looks at up to 15 bytes
+  /// past the window, which the buffer holds as slack; lines are short, so an inline loop of
+  /// sixteen-byte compares beats a library call.
+  static std::size_t find_line_feed(const char* line, std::size_t window) {
+    using namespace byte_scan;
+    for (std::size_t i = 0; i < window; i += kBlock) {
+      const unsigned marks = equal_mask(load_block(line + i), '\n');
+      if (marks != 0) {
+        const std::size_t at = i + first_bit(marks);
+        return at < window ? at : window;
+      }
+    }
+    return window;
+  }
+
+  Result read_line_slowly(std::string_view& text, std::string_view& raw);
+  bool check_position();
   bool fill();
   void find_next_nul(std::size_t from);
 
