@@ -5,6 +5,7 @@
 #include <cstring>
 #include <vector>
 
+#include "run/byte_scan.h"
 #include "run/fatal.h"
 #include "run/text.h"
 
@@ -52,27 +53,39 @@ void OutputFile::append(const char* bytes, std::size_t size) {
 }
 
 void OutputFile::append_translated(std::string_view bytes) {
-  if (bytes.size() <= 32) {
-    // Markup pieces are short: a plain loop beats a library call for each.
-    make_room(2 * bytes.size());
+  using namespace byte_scan;
+  // Sixteen bytes are stored at a time and the output moves on to the first line feed of
+  // the block, which becomes CR LF; the room made for each chunk covers the stores' slack.
+  constexpr std::size_t kChunk = 1 << 12;
+  while (!bytes.empty()) {
+    const std::size_t n = std::min(bytes.size(), kChunk);
+    make_room(2 * n + kBlock);
+    const char* p = bytes.data();
     char* out = buffer_.get() + used_;
-    for (char c : bytes) {
-      if (c == '\n') *out++ = '\r';
-      *out++ = c;
+    std::size_t i = 0;
+    if constexpr (kFastScan) {
+      while (n - i >= kBlock) {
+        const Block block = load_block(p + i);
+        store_block(out, block);
+        const unsigned marks = equal_mask(block, '\n');
+        if (marks == 0) {
+          out += kBlock;
+          i += kBlock;
+          continue;
+        }
+        const unsigned plain = first_bit(marks);
+        out += plain;
+        i += plain + 1;
+        *out++ = '\r';
+        *out++ = '\n';
+      }
+    }
+    for (; i < n; ++i) {
+      if (p[i] == '\n') *out++ = '\r';
+      *out++ = p[i];
     }
     used_ = static_cast<std::size_t>(out - buffer_.get());
-    return;
-  }
-  for (;;) {
-    const void* lf = std::memchr(bytes.data(), '\n', bytes.size());
-    if (lf == nullptr) {
-      append(bytes.data(), bytes.size());
-      return;
-    }
-    const std::size_t run = static_cast<std::size_t>(static_cast<const char*>(lf) - bytes.data());
-    append(bytes.data(), run);
-    append("\r\n", 2);
-    bytes.remove_prefix(run + 1);
+    bytes.remove_prefix(n);
   }
 }
 
@@ -87,12 +100,12 @@ std::size_t OutputFile::write_escaped(std::string_view prefix, std::string_view 
     make_room(2 * prefix.size() + 8 * text.size() + 32);
     const std::size_t start = used_;
     append_translated(prefix);
-    if (std::memchr(text.data(), '\n', text.size()) != nullptr) {
+    const std::size_t escapedSize = escape_bounded_line(text, buffer_.get() + used_, limit);
+    if (escapedSize == kHasLineFeed) {
       // Texts from lines never hold a line feed; one that does takes the general path.
       used_ = start;
       return write_escaped_slowly(prefix, text, limit);
     }
-    const std::size_t escapedSize = escape_bounded(text, buffer_.get() + used_, limit);
     if (escapedSize == kTooLong) {
       used_ = start;
       return kTooLong;

@@ -1,5 +1,6 @@
 #include "run/text.h"
 
+#include <cstdint>
 #include <cstring>
 #include <new>
 
@@ -108,7 +109,40 @@ std::size_t escape_to(std::string_view text, char* out) {
   return static_cast<std::size_t>(out - begin);
 }
 
-std::size_t escape_bounded(std::string_view text, char* out, std::size_t limit) {
+namespace {
+
+/// Copies `n` < 16 bytes with a few fixed-size moves that may overlap, instead of a call.
+inline void copy_short(char* out, const char* in, std::size_t n) {
+  if (n >= 8) {
+    std::uint64_t head, tail;
+    std::memcpy(&head, in, 8);
+    std::memcpy(&tail, in + n - 8, 8);
+    std::memcpy(out, &head, 8);
+    std::memcpy(out + n - 8, &tail, 8);
+  } else if (n >= 4) {
+    std::uint32_t head, tail;
+    std::memcpy(&head, in, 4);
+    std::memcpy(&tail, in + n - 4, 4);
+    std::memcpy(out, &head, 4);
+    std::memcpy(out + n - 4, &tail, 4);
+  } else if (n > 0) {
+    out[0] = in[0];
+    out[n / 2] = in[n / 2];
+    out[n - 1] = in[n - 1];
+  }
+}
+
+/// The bytes that stop the block copy: the symbols, and the line feed when it must be seen.
+template <bool kStopAtLineFeed>
+inline unsigned stop_mask(byte_scan::Block block) {
+  unsigned marks = byte_scan::symbol_mask(block);
+  if constexpr (kStopAtLineFeed) marks |= byte_scan::equal_mask(block, '\n');
+  return marks;
+}
+
+/// escape_bounded, optionally giving up with kHasLineFeed at the first line feed.
+template <bool kStopAtLineFeed>
+std::size_t escape_blocks(std::string_view text, char* out, std::size_t limit) {
   using namespace byte_scan;
   char* const begin = out;
   const char* p = text.data();
@@ -117,37 +151,57 @@ std::size_t escape_bounded(std::string_view text, char* out, std::size_t limit) 
   if (kFastScan && n >= kBlock) {
     // A whole block is stored at a time and the output moves on past its plain bytes only,
     // up to the first byte that needs a symbol; the slack that the caller leaves takes the
-    // rest. The last partial block is taken from a block that ends with the text.
-    while (i < n) {
+    // rest.
+    while (n - i >= kBlock) {
       if (static_cast<std::size_t>(out - begin) >= limit) return kTooLong;
-      if (n - i >= kBlock) {
-        const Block block = load_block(p + i);
-        store_block(out, block);
-        const unsigned marks = symbol_mask(block);
-        if (marks == 0) {
-          out += kBlock;
-          i += kBlock;
-          continue;
-        }
-        const unsigned plain = first_bit(marks);
-        out += plain;
-        i += plain;
-      } else {
+      const Block block = load_block(p + i);
+      store_block(out, block);
+      const unsigned marks = stop_mask<kStopAtLineFeed>(block);
+      if (marks == 0) {
+        out += kBlock;
+        i += kBlock;
+        continue;
+      }
+      const unsigned plain = first_bit(marks);
+      out += plain;
+      i += plain;
+      if (kStopAtLineFeed && p[i] == '\n') return kHasLineFeed;
+      out += put_escaped_byte(p[i++], out);
+    }
+    // The last partial block is taken from the block that ends with the text.
+    if (i < n) {
+      const unsigned tailMarks = stop_mask<kStopAtLineFeed>(load_block(p + n - kBlock));
+      while (i < n) {
+        if (static_cast<std::size_t>(out - begin) >= limit) return kTooLong;
         const std::size_t rest = n - i;
-        const unsigned marks = symbol_mask(load_block(p + n - kBlock)) >> (kBlock - rest);
+        const unsigned marks = tailMarks >> (kBlock - rest);
         const std::size_t plain = marks == 0 ? rest : first_bit(marks);
-        std::memcpy(out, p + i, plain);
+        copy_short(out, p + i, rest);
         out += plain;
         i += plain;
         if (i == n) break;
+        if (kStopAtLineFeed && p[i] == '\n') return kHasLineFeed;
+        out += put_escaped_byte(p[i++], out);
       }
-      out += put_escaped_byte(p[i++], out);
     }
   } else {
-    for (; i < n; ++i) out += put_escaped_byte(p[i], out);
+    for (; i < n; ++i) {
+      if (kStopAtLineFeed && p[i] == '\n') return kHasLineFeed;
+      out += put_escaped_byte(p[i], out);
+    }
   }
   const std::size_t size = static_cast<std::size_t>(out - begin);
   return size >= limit ? kTooLong : size;
+}
+
+}  // namespace
+
+std::size_t escape_bounded(std::string_view text, char* out, std::size_t limit) {
+  return escape_blocks<false>(text, out, limit);
+}
+
+std::size_t escape_bounded_line(std::string_view text, char* out, std::size_t limit) {
+  return escape_blocks<true>(text, out, limit);
 }
 
 void ipf_escape(std::string& text, std::size_t limit) {

@@ -40,6 +40,13 @@ inline constexpr std::size_t kTooLong = static_cast<std::size_t>(-1);
 /// stores.
 std::size_t escape_bounded(std::string_view text, char* out, std::size_t limit);
 
+/// Result of escape_bounded_line for a text that holds a line feed.
+inline constexpr std::size_t kHasLineFeed = static_cast<std::size_t>(-2);
+
+/// Like escape_bounded for a text that should be one line: a line feed in it stops the
+/// escaping with kHasLineFeed, so that the caller can write it out another way.
+std::size_t escape_bounded_line(std::string_view text, char* out, std::size_t limit);
+
 /// Replaces '&', '.' and ':' by "&amp.", "&per." and "&colon." in place. An escaped form of
 /// `limit` bytes or more ends the run with error 26 and leaves the text unchanged.
 void ipf_escape(std::string& text, std::size_t limit);
