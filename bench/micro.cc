@@ -33,6 +33,20 @@ void BM_IpfEscape(benchmark::State& state) {
 }
 BENCHMARK(BM_IpfEscape)->Arg(30)->Arg(300)->Arg(4096)->Arg(2 << 20);
 
+// The bounded escape that writes area pages straight into the output buffer.
+void BM_EscapeBounded(benchmark::State& state) {
+  const std::string input = zenta_bench::sample_text(static_cast<std::size_t>(state.range(0)));
+  const std::size_t limit = input.size() * 8 + 8;
+  std::string out(limit + 128, '\0');
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(zenta::escape_bounded_line(input, out.data(), limit));
+    benchmark::ClobberMemory();
+  }
+  state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) *
+                          static_cast<std::int64_t>(input.size()));
+}
+BENCHMARK(BM_EscapeBounded)->Arg(30)->Arg(200)->Arg(4096);
+
 void BM_WriteDescription(benchmark::State& state) {
   std::string escaped = zenta_bench::sample_text(static_cast<std::size_t>(state.range(0)));
   zenta::ipf_escape(escaped, escaped.size() * 8 + 8);

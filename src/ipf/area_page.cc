@@ -14,6 +14,11 @@ namespace {
 
 constexpr std::size_t kLineLimit = 257;
 
+// What stands before the texts of a page's lines.
+constexpr Markup kLinePrefix("\n");
+constexpr Markup kTermPrefix("\n:dt.");
+constexpr Markup kDefinitionPrefix("\n:dd.");
+
 /// The blanks with which a continuation line starts; a line is read with at most 255 bytes,
 /// so no pad that a file entry allows is longer.
 std::string_view continuation_pad(std::size_t length) {
@@ -71,7 +76,7 @@ class AreaPageWriter {
     std::string_view line;
     for (std::int64_t i = 1; i < layout_.filesLine; ++i) {
       read_or_fail(line, 51, 112);
-      write_text_line("\n", line);
+      write_text_line(kLinePrefix, line);
       ctx_.lineBudget += 1;
     }
     out_.write(Markup("\n:elines."));
@@ -124,19 +129,19 @@ class AreaPageWriter {
   }
 
   /// Strips, escapes and writes a line after `prefix`.
-  void write_text_line(const char* prefix, std::string_view line) {
+  void write_text_line(MarkupText prefix, std::string_view line) {
     write_escaped(prefix, line.substr(0, stripped_length(line)));
   }
 
   /// Escapes and writes a text after `prefix`, as it is.
-  void write_escaped(std::string_view prefix, std::string_view text) {
+  void write_escaped(MarkupText prefix, std::string_view text) {
     if (out_.write_escaped(prefix, text, kLineLimit) == kTooLong)
       fatal_exit(26, "too many symbols in description");
   }
 
   bool write_other_line(std::string_view& line) {
     if (stripped_length(line) > 0) {
-      write_text_line("\n:dt.", line);
+      write_text_line(kTermPrefix, line);
       out_.write(Markup("\n:dd."));
       ctx_.lineBudget += 2;
     }
@@ -152,7 +157,7 @@ class AreaPageWriter {
     description.clear();
     if (n >= dc) description.assign(line.data() + dc - 1, n - (dc - 1));
     // The term keeps the blanks that stand before the description column.
-    write_escaped("\n:dt.", line.substr(0, std::min(n, dc - 2)));
+    write_escaped(kTermPrefix, line.substr(0, std::min(n, dc - 2)));
     ctx_.lineBudget += 1;
 
     const std::string_view pad = continuation_pad(dc - 2);
@@ -177,7 +182,7 @@ class AreaPageWriter {
     const std::size_t lead = description.size() <= kMaxPiece ? skip_blanks(description) : kMaxPiece;
     if (lead < kMaxPiece) {
       const std::size_t rest = out_.write_escaped(
-          "\n:dd.", std::string_view(description).substr(lead), kMaxPiece - lead + 1);
+          kDefinitionPrefix, std::string_view(description).substr(lead), kMaxPiece - lead + 1);
       if (rest != kTooLong) {
         note_escaped_length(lead + rest);
         ctx_.lineBudget += 1;

@@ -19,6 +19,7 @@ constexpr std::size_t kLineLimit = 257;
 constexpr std::int64_t kSplitAtGroupChange = 4500;
 constexpr std::int64_t kSplitInsideGroup = 6000;
 constexpr std::int64_t kInitialDescriptionCapacity = 512;
+constexpr Markup kLinePrefix("\n");
 
 // The page about the tool: fixed text of the program, written as IPF markup.
 constexpr const char* kAuthor = "the ZENTA project";
@@ -105,7 +106,7 @@ class DocumentWriter {
   }
 
   void write_escaped_line(std::string_view line) {
-    if (out_.write_escaped("\n", line.substr(0, stripped_length(line)), kLineLimit) == kTooLong)
+    if (out_.write_escaped(kLinePrefix, line.substr(0, stripped_length(line)), kLineLimit) == kTooLong)
       fatal_exit(26, "too many symbols in description");
   }
 

@@ -93,13 +93,15 @@ void OutputFile::write(std::string_view bytes) {
   append_translated(bytes);
 }
 
-std::size_t OutputFile::write_escaped(std::string_view prefix, std::string_view text,
+std::size_t OutputFile::write_escaped(MarkupText prefix, std::string_view text,
                                       std::size_t limit) {
-  if (text.size() <= kEscapeInPlaceMax && prefix.size() <= 32) {
+  const std::size_t prefixSize = prefix.bytes.size();
+  if (text.size() <= kEscapeInPlaceMax && prefixSize <= 64) {
     // Escape straight into the buffer and take it back when it turns out too long.
-    make_room(2 * prefix.size() + 8 * text.size() + 32);
+    make_room(prefixSize + 8 * text.size() + 32);
     const std::size_t start = used_;
-    append_translated(prefix);
+    std::memcpy(buffer_.get() + used_, prefix.bytes.data(), prefixSize);
+    used_ += prefixSize;
     const std::size_t escapedSize = escape_bounded_line(text, buffer_.get() + used_, limit);
     if (escapedSize == kHasLineFeed) {
       // Texts from lines never hold a line feed; one that does takes the general path.
@@ -116,12 +118,12 @@ std::size_t OutputFile::write_escaped(std::string_view prefix, std::string_view 
   return write_escaped_slowly(prefix, text, limit);
 }
 
-std::size_t OutputFile::write_escaped_slowly(std::string_view prefix, std::string_view text,
+std::size_t OutputFile::write_escaped_slowly(MarkupText prefix, std::string_view text,
                                              std::size_t limit) {
   if (!text.empty() && escaped_length(text) >= limit) return kTooLong;
   std::string escaped(text);
   ipf_escape(escaped, static_cast<std::size_t>(-1));
-  append_translated(prefix);
+  append(prefix.bytes.data(), prefix.bytes.size());
   append_translated(escaped);
   return escaped.size();
 }

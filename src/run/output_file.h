@@ -8,11 +8,20 @@
 
 namespace zenta {
 
+/// A view of fixed markup whose line feeds are already CR LF (see Markup).
+struct MarkupText {
+  std::string_view bytes;
+};
+
 /// Fixed markup with its line feeds already turned into CR LF, when the program is compiled.
 template <std::size_t N>
 struct Markup {
   char bytes[2 * N] = {};
   std::size_t size = 0;
+
+  constexpr operator MarkupText() const {  // NOLINT: implicit on purpose
+    return {std::string_view(bytes, size)};
+  }
 
   consteval Markup(const char (&text)[N]) {  // NOLINT: implicit on purpose
     for (std::size_t i = 0; i + 1 < N; ++i) {
@@ -53,7 +62,7 @@ class OutputFile {
   /// Writes `prefix`, then `text` with '&', '.' and ':' as IPF symbols, and returns the size
   /// of the escaped text; when it would take `limit` bytes or more, nothing at all is written
   /// and kTooLong is returned.
-  std::size_t write_escaped(std::string_view prefix, std::string_view text, std::size_t limit);
+  std::size_t write_escaped(MarkupText prefix, std::string_view text, std::size_t limit);
 
   /// Flushes and closes the file; a failure there ends the run (131) like a failed write.
   void close();
@@ -65,7 +74,7 @@ class OutputFile {
   // Longest text escaped straight into the buffer: at worst 7 bytes a byte, with a prefix.
   static constexpr std::size_t kEscapeInPlaceMax = (kBufferSize - 128) / 8;
 
-  std::size_t write_escaped_slowly(std::string_view prefix, std::string_view text,
+  std::size_t write_escaped_slowly(MarkupText prefix, std::string_view text,
                                    std::size_t limit);
   void append(const char* bytes, std::size_t size);
   void append_translated(std::string_view bytes);

@@ -74,7 +74,7 @@ TEST(OutputFile, EscapedWritesMatchTheByteRulesAtEveryLengthAndLimit) {
         // The limit below, at and above the escaped size: only a form shorter than the
         // limit is written, with its prefix.
         for (std::size_t limit : {escaped.size(), escaped.size() + 1, std::size_t{500}}) {
-          const std::size_t written = out.write_escaped("\n:dd.", text, limit);
+          const std::size_t written = out.write_escaped(Markup("\n:dd."), text, limit);
           if (escaped.size() >= limit) {
             EXPECT_EQ(written, kTooLong) << "length " << length << " seed " << seed;
           } else {
