@@ -45,7 +45,7 @@ void BM_EscapeBounded(benchmark::State& state) {
   state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) *
                           static_cast<std::int64_t>(input.size()));
 }
-BENCHMARK(BM_EscapeBounded)->Arg(30)->Arg(200)->Arg(4096);
+BENCHMARK(BM_EscapeBounded)->Arg(30)->Arg(200)->Arg(4096)->Arg(1 << 20);
 
 void BM_WriteDescription(benchmark::State& state) {
   std::string escaped = zenta_bench::sample_text(static_cast<std::size_t>(state.range(0)));

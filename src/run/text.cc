@@ -72,22 +72,35 @@ std::size_t escaped_length(std::string_view text) {
 
 namespace {
 
-/// Writes the symbol for a byte that needs one, else the byte; returns the bytes written.
-inline std::size_t put_escaped_byte(char c, char* out) {
-  switch (c) {
-    case '&':
-      std::memcpy(out, "&amp.", 5);
-      return 5;
-    case '.':
-      std::memcpy(out, "&per.", 5);
-      return 5;
-    case ':':
-      std::memcpy(out, "&colon.", 7);
-      return 7;
-    default:
-      *out = c;
-      return 1;
+/// For every byte, its IPF form padded to eight bytes and the length of that form.
+struct SymbolTable {
+  char form[256][8];
+  unsigned char size[256];
+  constexpr SymbolTable() : form(), size() {
+    for (int c = 0; c < 256; ++c) {
+      form[c][0] = static_cast<char>(c);
+      size[c] = 1;
+    }
+    set('&', "&amp.");
+    set('.', "&per.");
+    set(':', "&colon.");
   }
+  constexpr void set(char c, const char* symbol) {
+    const auto at = static_cast<unsigned char>(c);
+    std::size_t n = 0;
+    for (; symbol[n] != '\0'; ++n) form[at][n] = symbol[n];
+    size[at] = static_cast<unsigned char>(n);
+  }
+};
+constexpr SymbolTable kSymbols;
+
+/// Writes the symbol for a byte that needs one, else the byte; returns the bytes written.
+/// One eight-byte store from a table and no branch on the byte, as symbols come in no
+/// predictable order. `out` needs room for eight bytes.
+inline std::size_t put_escaped_byte(char c, char* out) {
+  const auto at = static_cast<unsigned char>(c);
+  std::memcpy(out, kSymbols.form[at], 8);
+  return kSymbols.size[at];
 }
 
 }  // namespace
@@ -101,7 +114,8 @@ std::size_t escape_to(std::string_view text, char* out) {
     if (kEscape.size[c] == 1) continue;
     std::memcpy(out, text.data() + from, i - from);
     out += i - from;
-    out += put_escaped_byte(text[i], out);
+    std::memcpy(out, kSymbols.form[c], kSymbols.size[c]);
+    out += kSymbols.size[c];
     from = i + 1;
   }
   std::memcpy(out, text.data() + from, text.size() - from);
