@@ -6,10 +6,16 @@
 #include <cstring>
 
 #include "run/console.h"
+#include "run/output_file.h"
 
 namespace zenta {
 
 void fatal_exit(int code, const char* format, ...) {
+  // An output file may still be writing a buffer in the background; if that write failed,
+  // it failed before this error came about and is the one to report.
+  const int errnoOnEntry = errno;
+  if (code != 131 && !settle_background_writes()) fail_write();
+  errno = errnoOnEntry;
   // The error number is read before anything is printed: printing may change it.
   const int savedErrno = errno;
   std::FILE* err = console().err;

@@ -11,12 +11,16 @@
 
 namespace zenta {
 
+namespace {
+OutputFile* g_firstOpen = nullptr;  // the open output files, linked through their members
+}  // namespace
+
 OutputFile::~OutputFile() {
   // Reached with the file still open only when the run ends early: keep what was written;
   // a failure here cannot be reported any more.
   if (file_ != nullptr) {
-    drain();
-    std::fclose(file_);
+    bool written, closed;
+    write_rest_and_close(written, closed);
   }
 }
 
@@ -27,14 +31,59 @@ bool OutputFile::open(const std::string& path) {
   std::setvbuf(file_, nullptr, _IONBF, 0);
   if (!buffer_) buffer_ = std::make_unique<char[]>(kBufferSize);
   used_ = 0;
+  writeFailed_ = false;
+  previousOpen_ = nullptr;
+  nextOpen_ = g_firstOpen;
+  if (g_firstOpen != nullptr) g_firstOpen->previousOpen_ = this;
+  g_firstOpen = this;
   return true;
+}
+
+bool OutputFile::settle() {
+  if (writing_) {
+    writing_ = false;
+    if (!background_.finish()) writeFailed_ = true;
+  }
+  return !writeFailed_;
 }
 
 bool OutputFile::drain() {
   if (used_ == 0) return true;
-  const std::size_t size = used_;
+  // The buffer filled since the last write: once that write has failed, it is dropped, as a
+  // failed write ends the run before anything later is made.
+  if (!settle()) {
+    used_ = 0;
+    return false;
+  }
+  if (!spare_) spare_ = std::make_unique<char[]>(kBufferSize);
+  background_.start(file_, buffer_.get(), used_);
+  writing_ = true;
+  std::swap(buffer_, spare_);
   used_ = 0;
-  return std::fwrite(buffer_.get(), 1, size, file_) == size;
+  return true;
+}
+
+void OutputFile::write_rest_and_close(bool& written, bool& closed) {
+  std::FILE* file = file_;
+  written = settle();
+  if (written && used_ > 0) written = std::fwrite(buffer_.get(), 1, used_, file) == used_;
+  used_ = 0;
+  file_ = nullptr;
+  if (previousOpen_ != nullptr) {
+    previousOpen_->nextOpen_ = nextOpen_;
+  } else {
+    g_firstOpen = nextOpen_;
+  }
+  if (nextOpen_ != nullptr) nextOpen_->previousOpen_ = previousOpen_;
+  nextOpen_ = previousOpen_ = nullptr;
+  closed = std::fclose(file) == 0;
+}
+
+bool settle_background_writes() {
+  for (OutputFile* file = g_firstOpen; file != nullptr; file = file->nextOpen_) {
+    if (file->writing_ && !file->settle()) return false;
+  }
+  return true;
 }
 
 void OutputFile::make_room(std::size_t size) {
@@ -130,11 +179,9 @@ std::size_t OutputFile::write_escaped_slowly(MarkupText prefix, std::string_view
 
 void OutputFile::close() {
   if (file_ == nullptr) return;
-  std::FILE* file = file_;
-  const bool drained = drain();
-  file_ = nullptr;
-  const bool closed = std::fclose(file) == 0;
-  if (!drained || !closed) fail_write();
+  bool written, closed;
+  write_rest_and_close(written, closed);
+  if (!written || !closed) fail_write();
 }
 
 void fail_write() {

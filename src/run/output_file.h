@@ -6,6 +6,8 @@
 #include <string>
 #include <string_view>
 
+#include "run/background_write.h"
+
 namespace zenta {
 
 /// A view of fixed markup whose line feeds are already CR LF (see Markup).
@@ -35,6 +37,11 @@ struct Markup {
 /// reaches the file as CR LF, and every write, flush and close is checked: a failure ends the
 /// run with error 131. If the run ends while the file is open, the destructor writes out what
 /// is buffered and closes it, so the file stays as far as it was written.
+///
+/// A full buffer is written on a thread of its own while the next one fills. A failure of
+/// that write shows at the next full buffer or at close(), and an error report of the run
+/// waits for the write first (settle_background_writes), so a failed write is reported
+/// before anything that came after it.
 class OutputFile {
  public:
   OutputFile() = default;
@@ -80,11 +87,25 @@ class OutputFile {
   void append_translated(std::string_view bytes);
   void make_room(std::size_t size);
   bool drain();
+  bool settle();
+  void write_rest_and_close(bool& written, bool& closed);
+
+  friend bool settle_background_writes();
 
   std::FILE* file_ = nullptr;
-  std::unique_ptr<char[]> buffer_;
+  std::unique_ptr<char[]> buffer_;  // being filled
+  std::unique_ptr<char[]> spare_;   // being written in the background, or idle
   std::size_t used_ = 0;
+  BackgroundWrite background_;
+  bool writing_ = false;      // a background write is outstanding
+  bool writeFailed_ = false;  // a background write failed: nothing more is written
+  OutputFile* nextOpen_ = nullptr;  // the open files, for settle_background_writes
+  OutputFile* previousOpen_ = nullptr;
 };
+
+/// Waits for the background writes of all open output files; false when one of them
+/// failed, with errno set to its error.
+bool settle_background_writes();
 
 /// Formatted write into an output file; a failed write ends the run with error 131
 /// ("error writing file", plus ", disk full" when errno is 0).

@@ -114,6 +114,36 @@ TEST(WriteOut, FailureThatShowsOnlyAtCloseEndsTheRunWith131) {
   EXPECT_EQ(console.err(), "\n error 131: error writing file" + error_text(ENOSPC));
 }
 
+TEST(WriteOut, WriteThatFailedInTheBackgroundIsReportedBeforeALaterError) {
+  CapturedConsole console;
+  OutputFile out;
+  ASSERT_TRUE(out.open("/dev/full"));
+  // Fills one buffer and a little more: the full one is being written in the background
+  // when the run meets an error of its own, and that write failed first.
+  const std::string block(200 << 10, 'x');
+  out.write(block);
+  EXPECT_EQ(exit_code_of([] {
+              errno = 0;
+              fatal_exit(26, "too many symbols in description");
+            }),
+            131);
+  EXPECT_EQ(console.err(), "\n error 131: error writing file" + error_text(ENOSPC));
+}
+
+TEST(FatalExit, WaitingForBackgroundWritesKeepsTheErrorNumberOfTheReport) {
+  ScratchDir dir;
+  CapturedConsole console;
+  OutputFile out;
+  ASSERT_TRUE(out.open(dir.file("out.txt")));
+  out.write(std::string(200 << 10, 'x'));
+  EXPECT_EQ(exit_code_of([] {
+              errno = EIO;
+              fatal_exit(113, "error reading file %s", "list.lst");
+            }),
+            113);
+  EXPECT_EQ(console.err(), "\n error 113: error reading file list.lst" + error_text(EIO));
+}
+
 TEST(WriteOut, FailedWriteWithoutErrnoIsReportedAsDiskFull) {
   CapturedConsole console;
   EXPECT_EQ(exit_code_of([] {
