@@ -40,9 +40,12 @@ bool OutputFile::open(const std::string& path) {
 }
 
 bool OutputFile::settle() {
-  if (writing_) {
-    writing_ = false;
-    if (!background_.finish()) writeFailed_ = true;
+  if (background_.pending()) {
+    background_.finish();
+    if (!backgroundWritten_) {
+      writeFailed_ = true;
+      errno = backgroundErrno_;
+    }
   }
   return !writeFailed_;
 }
@@ -56,8 +59,11 @@ bool OutputFile::drain() {
     return false;
   }
   if (!spare_) spare_ = std::make_unique<char[]>(kBufferSize);
-  background_.start(file_, buffer_.get(), used_);
-  writing_ = true;
+  background_.start([this, file = file_, bytes = buffer_.get(), size = used_] {
+    errno = 0;
+    backgroundWritten_ = std::fwrite(bytes, 1, size, file) == size;
+    backgroundErrno_ = errno;
+  });
   std::swap(buffer_, spare_);
   used_ = 0;
   return true;
@@ -81,7 +87,7 @@ void OutputFile::write_rest_and_close(bool& written, bool& closed) {
 
 bool settle_background_writes() {
   for (OutputFile* file = g_firstOpen; file != nullptr; file = file->nextOpen_) {
-    if (file->writing_ && !file->settle()) return false;
+    if (file->background_.pending() && !file->settle()) return false;
   }
   return true;
 }

@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "run/background_write.h"
+#include "run/background_job.h"
 
 namespace zenta {
 
@@ -96,8 +96,9 @@ class OutputFile {
   std::unique_ptr<char[]> buffer_;  // being filled
   std::unique_ptr<char[]> spare_;   // being written in the background, or idle
   std::size_t used_ = 0;
-  BackgroundWrite background_;
-  bool writing_ = false;      // a background write is outstanding
+  BackgroundJob background_;
+  bool backgroundWritten_ = true;  // what the last background write did, and its errno
+  int backgroundErrno_ = 0;
   bool writeFailed_ = false;  // a background write failed: nothing more is written
   OutputFile* nextOpen_ = nullptr;  // the open files, for settle_background_writes
   OutputFile* previousOpen_ = nullptr;
