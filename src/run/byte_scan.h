@@ -34,6 +34,11 @@ inline unsigned equal_mask(Block block, char c) {
   return static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(block.bytes, _mm_set1_epi8(c))));
 }
 
+/// The block with `bits` set in every byte.
+inline Block or_bytes(Block block, char bits) {
+  return {_mm_or_si128(block.bytes, _mm_set1_epi8(bits))};
+}
+
 #else
 
 struct Block {
@@ -66,11 +71,24 @@ inline unsigned equal_mask(Block block, char c) {
   return zero_bits(block.low ^ pattern) | (zero_bits(block.high ^ pattern) << 8);
 }
 
+/// The block with `bits` set in every byte.
+inline Block or_bytes(Block block, char bits) {
+  const std::uint64_t pattern = 0x0101010101010101ULL * static_cast<unsigned char>(bits);
+  return {block.low | pattern, block.high | pattern};
+}
+
 #endif
 
 /// The bytes that IPF text writes as symbols: '&', '.' and ':'.
 inline unsigned symbol_mask(Block block) {
   return equal_mask(block, '&') | equal_mask(block, '.') | equal_mask(block, ':');
+}
+
+/// Marks a few bytes more than the symbols and the line feed, with two tests instead of four:
+/// x | 0x08 is 0x2E for '&' and '.' only, and x | 0x30 is 0x3A for ':', the line feed, '*'
+/// and 0x1A. A copy stops at each mark and looks at the byte itself.
+inline unsigned symbol_or_line_feed_candidates(Block block) {
+  return equal_mask(or_bytes(block, 0x08), 0x2E) | equal_mask(or_bytes(block, 0x30), 0x3A);
 }
 
 /// Index of the first set bit of a non-zero mask.

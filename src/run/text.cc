@@ -146,14 +146,6 @@ inline void copy_short(char* out, const char* in, std::size_t n) {
   }
 }
 
-/// The bytes that stop the block copy: the symbols, and the line feed when it must be seen.
-template <bool kStopAtLineFeed>
-inline unsigned stop_mask(byte_scan::Block block) {
-  unsigned marks = byte_scan::symbol_mask(block);
-  if constexpr (kStopAtLineFeed) marks |= byte_scan::equal_mask(block, '\n');
-  return marks;
-}
-
 /// escape_bounded, optionally giving up with kHasLineFeed at the first line feed.
 template <bool kStopAtLineFeed>
 std::size_t escape_blocks(std::string_view text, char* out, std::size_t limit) {
@@ -170,7 +162,7 @@ std::size_t escape_blocks(std::string_view text, char* out, std::size_t limit) {
       if (static_cast<std::size_t>(out - begin) >= limit) return kTooLong;
       const Block block = load_block(p + i);
       store_block(out, block);
-      const unsigned marks = stop_mask<kStopAtLineFeed>(block);
+      const unsigned marks = symbol_or_line_feed_candidates(block);
       if (marks == 0) {
         out += kBlock;
         i += kBlock;
@@ -184,7 +176,7 @@ std::size_t escape_blocks(std::string_view text, char* out, std::size_t limit) {
     }
     // The last partial block is taken from the block that ends with the text.
     if (i < n) {
-      const unsigned tailMarks = stop_mask<kStopAtLineFeed>(load_block(p + n - kBlock));
+      const unsigned tailMarks = symbol_or_line_feed_candidates(load_block(p + n - kBlock));
       while (i < n) {
         if (static_cast<std::size_t>(out - begin) >= limit) return kTooLong;
         const std::size_t rest = n - i;

@@ -43,14 +43,15 @@ std::string with_crlf(std::string_view bytes) {
 // Texts of every length up to a few blocks, with symbols, line feeds, NUL and high bytes at
 // varying places, so that every position of a byte inside a sixteen-byte block is covered.
 std::string sample_text(std::size_t length, std::uint32_t seed, bool lineFeeds) {
-  static const char kBytes[] = "ab &.:\xC9\xFF\0\r";
+  // '*' and 0x1A look like symbols to the first test of the block-wise writers.
+  static const char kBytes[] = "ab &.:\xC9\xFF\0\r*\x1A";
   std::string text;
   for (std::size_t i = 0; i < length; ++i) {
     seed = seed * 1103515245u + 12345u;
-    const std::uint32_t pick = (seed >> 16) % 24;
+    const std::uint32_t pick = (seed >> 16) % 26;
     if (pick < sizeof kBytes - 1) {
       text += kBytes[pick];
-    } else if (pick == 23 && lineFeeds) {
+    } else if (pick == 25 && lineFeeds) {
       text += '\n';
     } else {
       text += static_cast<char>('c' + pick % 20);
