@@ -19,13 +19,6 @@ constexpr Markup kLinePrefix("\n");
 constexpr Markup kTermPrefix("\n:dt.");
 constexpr Markup kDefinitionPrefix("\n:dd.");
 
-/// The blanks with which a continuation line starts; a line is read with at most 255 bytes,
-/// so no pad that a file entry allows is longer.
-std::string_view continuation_pad(std::size_t length) {
-  static const std::string blanks(256, ' ');
-  return std::string_view(blanks).substr(0, length);
-}
-
 }  // namespace
 
 bool is_file_entry(std::string_view line, std::int64_t dc) {
@@ -35,17 +28,6 @@ bool is_file_entry(std::string_view line, std::int64_t dc) {
   };
   if (line.empty() || line[0] == ' ' || line[0] == '\n') return false;
   return blank_at(12) && blank_at(dc - 2);
-}
-
-void join_continuation(std::string& description, std::string_view text) {
-  // The description is already stripped: empty, blanks only, or ending in a byte above 0x20.
-  // Stripping it again after the join only has to look at the appended text.
-  if (text.empty()) {
-    if (description.empty() || description.back() == ' ') description.push_back(' ');
-    return;
-  }
-  description.push_back(' ');
-  description.append(text.data(), stripped_length(text));
 }
 
 namespace {
@@ -160,9 +142,8 @@ class AreaPageWriter {
     write_escaped(kTermPrefix, line.substr(0, std::min(n, dc - 2)));
     ctx_.lineBudget += 1;
 
-    const std::string_view pad = continuation_pad(dc - 2);
     bool more;
-    while ((more = read_next(line, 215)) && starts_with(line, pad)) {
+    while ((more = read_next(line, 215)) && starts_with_blanks(line, dc - 2)) {
       const std::string_view rest = line.size() > dc - 1 ? line.substr(dc - 1) : std::string_view();
       join_continuation(description, rest.substr(skip_blanks(rest)));
       if (static_cast<std::int64_t>(description.size()) > ctx_.descriptionCapacity / 2) grow();

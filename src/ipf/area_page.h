@@ -9,6 +9,7 @@
 #include "index/area_table.h"
 #include "index/file_list.h"
 #include "run/output_file.h"
+#include "run/text.h"
 
 namespace zenta {
 
@@ -37,7 +38,16 @@ bool is_file_entry(std::string_view line, std::int64_t dc);
 
 /// Appends one continuation line's text (already past skip_blanks) to a stripped
 /// description with the joining blank, and strips the result again.
-void join_continuation(std::string& description, std::string_view text);
+inline void join_continuation(std::string& description, std::string_view text) {
+  // The description is already stripped: empty, blanks only, or ending in a byte above 0x20.
+  // Stripping it again after the join only has to look at the appended text.
+  if (text.empty()) {
+    if (description.empty() || description.back() == ' ') description.push_back(' ');
+    return;
+  }
+  description.push_back(' ');
+  description.append(text.data(), stripped_length(text));
+}
 
 /// Writes one area's page into `out`: heading, group line, index entry, header block and
 /// its files as a definition list.

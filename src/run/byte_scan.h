@@ -91,6 +91,27 @@ inline unsigned symbol_or_line_feed_candidates(Block block) {
   return equal_mask(or_bytes(block, 0x08), 0x2E) | equal_mask(or_bytes(block, 0x30), 0x3A);
 }
 
+/// Copies `n` < 16 bytes with a few fixed-size moves that may overlap, instead of a call.
+inline void copy_short(char* out, const char* in, std::size_t n) {
+  if (n >= 8) {
+    std::uint64_t head, tail;
+    std::memcpy(&head, in, 8);
+    std::memcpy(&tail, in + n - 8, 8);
+    std::memcpy(out, &head, 8);
+    std::memcpy(out + n - 8, &tail, 8);
+  } else if (n >= 4) {
+    std::uint32_t head, tail;
+    std::memcpy(&head, in, 4);
+    std::memcpy(&tail, in + n - 4, 4);
+    std::memcpy(out, &head, 4);
+    std::memcpy(out + n - 4, &tail, 4);
+  } else if (n > 0) {
+    out[0] = in[0];
+    out[n / 2] = in[n / 2];
+    out[n - 1] = in[n - 1];
+  }
+}
+
 /// Index of the first set bit of a non-zero mask.
 inline unsigned first_bit(unsigned mask) {
   return static_cast<unsigned>(std::countr_zero(mask));

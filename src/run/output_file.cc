@@ -148,8 +148,8 @@ void OutputFile::write(std::string_view bytes) {
   append_translated(bytes);
 }
 
-std::size_t OutputFile::write_escaped(MarkupText prefix, std::string_view text,
-                                      std::size_t limit) {
+std::size_t OutputFile::write_escaped_generally(MarkupText prefix, std::string_view text,
+                                                std::size_t limit) {
   const std::size_t prefixSize = prefix.bytes.size();
   if (text.size() <= kEscapeInPlaceMax && prefixSize <= 64) {
     // Escape straight into the buffer and take it back when it turns out too long.

@@ -7,6 +7,8 @@
 #include <string_view>
 
 #include "run/background_job.h"
+#include "run/byte_scan.h"
+#include "run/text.h"
 
 namespace zenta {
 
@@ -69,7 +71,22 @@ class OutputFile {
   /// Writes `prefix`, then `text` with '&', '.' and ':' as IPF symbols, and returns the size
   /// of the escaped text; when it would take `limit` bytes or more, nothing at all is written
   /// and kTooLong is returned.
-  std::size_t write_escaped(MarkupText prefix, std::string_view text, std::size_t limit);
+  std::size_t write_escaped(MarkupText prefix, std::string_view text, std::size_t limit) {
+    // Most texts are lines: escaped straight into the buffer when it has room for the worst.
+    const std::size_t prefixSize = prefix.bytes.size();
+    if (prefixSize < 16 && text.size() <= kEscapeInPlaceMax &&
+        kBufferSize - used_ >= prefixSize + 8 * text.size() + 32) {
+      char* out = buffer_.get() + used_;
+      byte_scan::copy_short(out, prefix.bytes.data(), prefixSize);
+      const std::size_t escapedSize = escape_bounded_line(text, out + prefixSize, limit);
+      if (escapedSize == kTooLong) return kTooLong;
+      if (escapedSize != kHasLineFeed) {
+        used_ += prefixSize + escapedSize;
+        return escapedSize;
+      }
+    }
+    return write_escaped_generally(prefix, text, limit);
+  }
 
   /// Flushes and closes the file; a failure there ends the run (131) like a failed write.
   void close();
@@ -81,6 +98,8 @@ class OutputFile {
   // Longest text escaped straight into the buffer: at worst 7 bytes a byte, with a prefix.
   static constexpr std::size_t kEscapeInPlaceMax = (kBufferSize - 128) / 8;
 
+  std::size_t write_escaped_generally(MarkupText prefix, std::string_view text,
+                                      std::size_t limit);
   std::size_t write_escaped_slowly(MarkupText prefix, std::string_view text,
                                    std::size_t limit);
   void append(const char* bytes, std::size_t size);

@@ -15,12 +15,9 @@ bool is_control(unsigned char c) {
 }
 }  // namespace
 
-std::size_t stripped_length(std::string_view text) {
-  // Cut after the last byte above 0x20; without one, the text ends at its first control byte
-  // (each trailing control byte became a terminator), and blanks before it stay.
-  for (std::size_t i = text.size(); i > 0; --i) {
-    if (static_cast<unsigned char>(text[i - 1]) > 0x20) return i;
-  }
+std::size_t blank_text_length(std::string_view text) {
+  // Each trailing control byte became a terminator: the text ends at its first one, and
+  // blanks before it stay.
   for (std::size_t i = 0; i < text.size(); ++i) {
     if (is_control(static_cast<unsigned char>(text[i]))) return i;
   }
@@ -125,27 +122,6 @@ std::size_t escape_to(std::string_view text, char* out) {
 
 namespace {
 
-/// Copies `n` < 16 bytes with a few fixed-size moves that may overlap, instead of a call.
-inline void copy_short(char* out, const char* in, std::size_t n) {
-  if (n >= 8) {
-    std::uint64_t head, tail;
-    std::memcpy(&head, in, 8);
-    std::memcpy(&tail, in + n - 8, 8);
-    std::memcpy(out, &head, 8);
-    std::memcpy(out + n - 8, &tail, 8);
-  } else if (n >= 4) {
-    std::uint32_t head, tail;
-    std::memcpy(&head, in, 4);
-    std::memcpy(&tail, in + n - 4, 4);
-    std::memcpy(out, &head, 4);
-    std::memcpy(out + n - 4, &tail, 4);
-  } else if (n > 0) {
-    out[0] = in[0];
-    out[n / 2] = in[n / 2];
-    out[n - 1] = in[n - 1];
-  }
-}
-
 /// escape_bounded, optionally giving up with kHasLineFeed at the first line feed.
 template <bool kStopAtLineFeed>
 std::size_t escape_blocks(std::string_view text, char* out, std::size_t limit) {
@@ -182,7 +158,7 @@ std::size_t escape_blocks(std::string_view text, char* out, std::size_t limit) {
         const std::size_t rest = n - i;
         const unsigned marks = tailMarks >> (kBlock - rest);
         const std::size_t plain = marks == 0 ? rest : first_bit(marks);
-        copy_short(out, p + i, rest);
+        byte_scan::copy_short(out, p + i, rest);
         out += plain;
         i += plain;
         if (i == n) break;

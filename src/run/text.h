@@ -4,7 +4,13 @@
 #include <string>
 #include <string_view>
 
+#include "run/byte_scan.h"
+
 namespace zenta {
+
+/// Length that strip_trailing keeps of a text without any byte above 0x20: up to its first
+/// control byte.
+std::size_t blank_text_length(std::string_view text);
 
 /// Removes trailing control bytes (0x01-0x1F) and blanks: the text is cut after its last
 /// byte above 0x20; a text without such a byte ends at its first control byte instead, so
@@ -12,7 +18,11 @@ namespace zenta {
 void strip_trailing(std::string& text);
 
 /// Length of the prefix of `text` that strip_trailing would keep.
-std::size_t stripped_length(std::string_view text);
+inline std::size_t stripped_length(std::string_view text) {
+  std::size_t n = text.size();
+  while (n > 0 && static_cast<unsigned char>(text[n - 1]) <= 0x20) --n;
+  return n > 0 ? n : blank_text_length(text);
+}
 
 /// Index of the first byte at or after `from` that is above 0x20 (unsigned), or text.size().
 std::size_t skip_blanks(std::string_view text, std::size_t from = 0);
@@ -23,6 +33,25 @@ inline bool starts_with(std::string_view text, std::string_view marker) {
   if (marker.empty()) return true;
   return text.size() >= marker.size() && text[0] == marker[0] &&
          text.compare(0, marker.size(), marker) == 0;
+}
+
+/// True when `text` begins with `count` blanks.
+inline bool starts_with_blanks(std::string_view text, std::size_t count) {
+  using namespace byte_scan;
+  if (text.size() < count) return false;
+  const char* p = text.data();
+  if (kFastScan && count >= kBlock) {
+    // Whole blocks, and the one that ends at `count` for the rest.
+    constexpr unsigned kAll = (1u << kBlock) - 1;
+    for (std::size_t i = 0; i + kBlock <= count; i += kBlock) {
+      if (equal_mask(load_block(p + i), ' ') != kAll) return false;
+    }
+    return equal_mask(load_block(p + count - kBlock), ' ') == kAll;
+  }
+  for (std::size_t i = 0; i < count; ++i) {
+    if (p[i] != ' ') return false;
+  }
+  return true;
 }
 
 /// Length of `text` once '&', '.' and ':' are written as IPF symbols.
