@@ -135,9 +135,9 @@ class AreaPageWriter {
   bool write_file_entry(std::string_view& line) {
     const std::size_t n = stripped_length(line);
     const std::size_t dc = static_cast<std::size_t>(dc_);  // is_file_entry holds: dc >= 3
-    std::string& description = ctx_.description;
+    DescriptionBuffer& description = ctx_.description;
     description.clear();
-    if (n >= dc) description.assign(line.data() + dc - 1, n - (dc - 1));
+    if (n >= dc) description.assign(line.substr(dc - 1, n - (dc - 1)));
     // The term keeps the blanks that stand before the description column.
     write_escaped(kTermPrefix, line.substr(0, std::min(n, dc - 2)));
     ctx_.lineBudget += 1;
@@ -145,7 +145,7 @@ class AreaPageWriter {
     bool more;
     while ((more = read_next(line, 215)) && starts_with_blanks(line, dc - 2)) {
       const std::string_view rest = line.size() > dc - 1 ? line.substr(dc - 1) : std::string_view();
-      join_continuation(description, rest.substr(skip_blanks(rest)));
+      description.join_continuation(rest.substr(skip_blanks(rest)));
       if (static_cast<std::int64_t>(description.size()) > ctx_.descriptionCapacity / 2) grow();
     }
     if (static_cast<std::int64_t>(description.size()) > ctx_.longestDescription)
@@ -156,14 +156,14 @@ class AreaPageWriter {
 
   /// Escapes the joined description and writes it as one or more definitions.
   void write_escaped_description() {
-    const std::string& description = ctx_.description;
+    const std::string_view description = ctx_.description.view();
     // Most descriptions fit one piece: they go straight into the file. The piece is written
     // without its leading blanks, which escaping leaves as they are.
     // (Escaping never shortens a text, so a longer one needs the general path anyway.)
     const std::size_t lead = description.size() <= kMaxPiece ? skip_blanks(description) : kMaxPiece;
     if (lead < kMaxPiece) {
       const std::size_t rest = out_.write_escaped(
-          kDefinitionPrefix, std::string_view(description).substr(lead), kMaxPiece - lead + 1);
+          kDefinitionPrefix, description.substr(lead), kMaxPiece - lead + 1);
       if (rest != kTooLong) {
         note_escaped_length(lead + rest);
         ctx_.lineBudget += 1;

@@ -8,6 +8,7 @@
 #include "config/configuration.h"
 #include "index/area_table.h"
 #include "index/file_list.h"
+#include "ipf/description_buffer.h"
 #include "run/output_file.h"
 #include "run/text.h"
 
@@ -22,7 +23,7 @@ struct PageContext {
   FileListReader& fileList;
   const std::string& fileListPath;
   std::int64_t lineBudget = 0;
-  std::string description;         // the description buffer's content
+  DescriptionBuffer description;   // the description buffer's content
   std::string escapedDescription;  // work area for the escaped description
   std::int64_t descriptionCapacity = 512;
   std::int64_t longestDescription = 0;
@@ -35,19 +36,6 @@ struct PageContext {
 /// True when a line as read is a file entry for description column `dc`: byte 0 neither a
 /// blank nor a line feed, bytes 12 and dc-2 blanks; positions past the line are no blanks.
 bool is_file_entry(std::string_view line, std::int64_t dc);
-
-/// Appends one continuation line's text (already past skip_blanks) to a stripped
-/// description with the joining blank, and strips the result again.
-inline void join_continuation(std::string& description, std::string_view text) {
-  // The description is already stripped: empty, blanks only, or ending in a byte above 0x20.
-  // Stripping it again after the join only has to look at the appended text.
-  if (text.empty()) {
-    if (description.empty() || description.back() == ' ') description.push_back(' ');
-    return;
-  }
-  description.push_back(' ');
-  description.append(text.data(), stripped_length(text));
-}
 
 /// Writes one area's page into `out`: heading, group line, index entry, header block and
 /// its files as a definition list.

@@ -75,11 +75,14 @@ TEST(JoinContinuation, AppendsAJoiningBlankAndTrimsTheWholeDescription) {
       {"blank-only description keeps its blanks", " ", "", "  "},
       {"blank-only description then text", " ", "x\n", "  x"},
       {"bytes above 0x7F are text", "abc", "\xE4\xFF\r\n", "abc \xE4\xFF"},
+      {"long texts are copied whole", std::string(40, 'a'),
+       std::string(37, 'b') + "c  \r\n", std::string(40, 'a') + " " + std::string(37, 'b') + "c"},
   };
   for (const JoinCase& c : cases) {
-    std::string description = c.description;
-    join_continuation(description, c.text);
-    EXPECT_EQ(description, c.expected) << c.label;
+    DescriptionBuffer description;
+    description.assign(c.description);
+    description.join_continuation(c.text);
+    EXPECT_EQ(description.view(), c.expected) << c.label;
   }
 }
 
