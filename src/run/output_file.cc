@@ -134,6 +134,14 @@ void OutputFile::append_translated(std::string_view bytes) {
         *out++ = '\r';
         *out++ = '\n';
       }
+      // The rest is copied at once when the block that ends with it holds no line feed.
+      const std::size_t rest = n - i;
+      if (rest > 0 && n >= kBlock &&
+          (equal_mask(load_block(p + n - kBlock), '\n') >> (kBlock - rest)) == 0) {
+        copy_short(out, p + i, rest);
+        out += rest;
+        i = n;
+      }
     }
     for (; i < n; ++i) {
       if (p[i] == '\n') *out++ = '\r';
