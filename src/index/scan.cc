@@ -55,14 +55,21 @@ class Scanner {
   void run() {
     std::string_view line;
     FileListReader::Result status;
+    // Most lines begin with neither marker's first byte; one test passes them.
+    const bool hasTrailer = !layout_.trailer.empty();
+    const char headerStart = layout_.header.empty() ? '\0' : layout_.header[0];
+    const char trailerStart = hasTrailer ? layout_.trailer[0] : headerStart;
     while ((status = reader_.read_line(line, raw_)) == FileListReader::Result::Line) {
       ++lineNumber_;
-      if (!layout_.trailer.empty() && starts_with(line, layout_.trailer)) {
-        result_.trailerOffset = nextLineOffset_;
-        foundTrailer_ = true;
-        break;
+      const bool marked = !line.empty() && (line[0] == headerStart || line[0] == trailerStart);
+      if (marked || layout_.header.empty()) {
+        if (hasTrailer && starts_with(line, layout_.trailer)) {
+          result_.trailerOffset = nextLineOffset_;
+          foundTrailer_ = true;
+          break;
+        }
+        if (starts_with(line, layout_.header)) handle_header(line);
       }
-      if (starts_with(line, layout_.header)) handle_header(line);
       if (!reader_.tell(nextLineOffset_)) fatal_exit(108, "cannot get filepos in %s", path());
     }
     if (!foundTrailer_ && status == FileListReader::Result::Error)
