@@ -8,7 +8,7 @@ namespace zenta {
 namespace {
 constexpr std::size_t kBufferSize = 1 << 16;
 // Bytes past the data that the line search may look at (and ignores).
-constexpr std::size_t kSlack = 16;
+constexpr std::size_t kSlack = 32;
 // After a jump the reader asks for little and doubles: an area's page often ends long before
 // a full buffer, and what was read past it would be thrown away at the next jump.
 constexpr std::size_t kFirstReadAfterSeek = 1 << 12;

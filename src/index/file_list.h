@@ -68,13 +68,14 @@ class FileListReader {
   void seek(std::int64_t offset, std::int64_t readAhead = -1);
 
  private:
-  /// Index of the first line feed in `line[0, window)`, or `window`. Looks at up to 15 bytes
+  /// Index of the first line feed in `line[0, window)`, or `window`. Looks at up to 31 bytes
   /// past the window, which the buffer holds as slack; lines are short, so an inline loop of
-  /// sixteen-byte compares beats a library call.
+  /// 32-byte compares beats a library call.
   static std::size_t find_line_feed(const char* line, std::size_t window) {
     using namespace byte_scan;
-    for (std::size_t i = 0; i < window; i += kBlock) {
-      const unsigned marks = equal_mask(load_block(line + i), '\n');
+    for (std::size_t i = 0; i < window; i += 2 * kBlock) {
+      const unsigned marks = equal_mask(load_block(line + i), '\n') |
+                             (equal_mask(load_block(line + i + kBlock), '\n') << kBlock);
       if (marks != 0) {
         const std::size_t at = i + first_bit(marks);
         return at < window ? at : window;
