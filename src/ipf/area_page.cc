@@ -1,6 +1,8 @@
 #include "ipf/area_page.h"
 
 #include <algorithm>
+#include <cerrno>
+#include <cstdlib>
 #include <new>
 #include <stdexcept>
 
@@ -42,7 +44,7 @@ class AreaPageWriter {
         reader_(context.fileList),
         dc_(context.layout.descriptionColumn) {}
 
-  void write(const AreaRecord& area, const std::string& groupTitle) {
+  void write_heading(const AreaRecord& area, const std::string& groupTitle) {
     std::string name = area.name;
     ipf_escape(name, kLineLimit);
     write_out(out_, "\n:h2.%s", name.c_str());
@@ -53,7 +55,9 @@ class AreaPageWriter {
     out_.write(Markup("\n:lines align=left."));
     out_.write(Markup("\n:font facename=Courier size=10x10."));
     ctx_.lineBudget += 2;
+  }
 
+  void write_body(const AreaRecord& area) {
     reader_.seek(area.headerOffset, read_ahead_for(area.headerOffset));
     std::string_view line;
     for (std::int64_t i = 1; i < layout_.filesLine; ++i) {
@@ -89,19 +93,25 @@ class AreaPageWriter {
     return *next + static_cast<std::int64_t>(kMaxRead) + 1;
   }
 
+  /// Ends the page (and, unless it runs ahead on a worker, the run) with an error.
+  [[noreturn]] void fail(int code, const char* what, bool withPath) {
+    const int savedErrno = errno;
+    std::string message = what;
+    if (withPath) message += ctx_.fileListPath;
+    errno = savedErrno;
+    ctx_.host->fail(code, message);
+  }
+
   void read_or_fail(std::string_view& line, int endCode, int errorCode) {
     const FileListReader::Result status = reader_.read_line(line);
-    if (status == FileListReader::Result::End)
-      fatal_exit(endCode, "unexpected end of file in %s", path());
-    if (status == FileListReader::Result::Error)
-      fatal_exit(errorCode, "error reading file %s", path());
+    if (status == FileListReader::Result::End) fail(endCode, "unexpected end of file in ", true);
+    if (status == FileListReader::Result::Error) fail(errorCode, "error reading file ", true);
   }
 
   /// Reads the next line inside the entry loop; false at the end of the file.
   bool read_next(std::string_view& line, int errorCode) {
     const FileListReader::Result status = reader_.read_line(line);
-    if (status == FileListReader::Result::Error)
-      fatal_exit(errorCode, "error reading file %s", path());
+    if (status == FileListReader::Result::Error) fail(errorCode, "error reading file ", true);
     return status == FileListReader::Result::Line;
   }
 
@@ -118,7 +128,7 @@ class AreaPageWriter {
   /// Escapes and writes a text after `prefix`, as it is.
   void write_escaped(MarkupText prefix, std::string_view text) {
     if (out_.write_escaped(prefix, text, kLineLimit) == kTooLong)
-      fatal_exit(26, "too many symbols in description");
+      fail(26, "too many symbols in description", false);
   }
 
   bool write_other_line(std::string_view& line) {
@@ -172,13 +182,34 @@ class AreaPageWriter {
     }
     // The work area only grows, so it is not cleared before each use; escaping gives up as
     // soon as the escaped form reaches the buffer's capacity.
-    const std::size_t capacity = static_cast<std::size_t>(ctx_.descriptionCapacity);
     std::string& work = ctx_.escapedDescription;
-    if (work.size() < capacity + 128) work.resize(capacity + 128);
-    const std::size_t escapedSize = escape_bounded(description, work.data(), capacity);
-    if (escapedSize == kTooLong) fatal_exit(26, "too many symbols in description");
+    std::size_t escapedSize = escape_into_work(description);
+    if (escapedSize == kTooLong) {
+      // A page rendered ahead knows only the descriptions it has seen; the run's buffer may
+      // have grown larger before it.
+      const std::int64_t runCapacity = ctx_.host->run_capacity(ctx_.longestDescription);
+      if (runCapacity > ctx_.descriptionCapacity) {
+        ctx_.descriptionCapacity = runCapacity;
+        escapedSize = escape_into_work(description);
+      }
+      if (escapedSize == kTooLong) fail(26, "too many symbols in description", false);
+    }
     note_escaped_length(escapedSize);
     write_description(out_, std::string_view(work.data(), escapedSize), ctx_.lineBudget);
+  }
+
+  /// Escapes into the work area, giving up once the escaped form reaches the capacity.
+  std::size_t escape_into_work(std::string_view description) {
+    const std::size_t capacity = static_cast<std::size_t>(ctx_.descriptionCapacity);
+    std::string& work = ctx_.escapedDescription;
+    try {
+      if (work.size() < capacity + 128) work.resize(capacity + 128);
+    } catch (const std::bad_alloc&) {
+      fail(24, "out of memory", false);
+    } catch (const std::length_error&) {
+      fail(24, "out of memory", false);
+    }
+    return escape_bounded(description, work.data(), capacity);
   }
 
   void note_escaped_length(std::size_t escapedSize) {
@@ -191,9 +222,9 @@ class AreaPageWriter {
     try {
       ctx_.description.reserve(static_cast<std::size_t>(ctx_.descriptionCapacity));
     } catch (const std::bad_alloc&) {
-      fatal_exit(24, "out of memory");
+      fail(24, "out of memory", false);
     } catch (const std::length_error&) {
-      fatal_exit(24, "out of memory");
+      fail(24, "out of memory", false);
     }
   }
 
@@ -206,9 +237,40 @@ class AreaPageWriter {
 
 }  // namespace
 
+void PageHost::fail(int code, const std::string& message) {
+  end_page(code, message);
+  std::abort();  // end_page() throws; a host that returned would leave the page half done
+}
+
+void PageHost::end_page(int code, const std::string& message) {
+  fatal_exit(code, "%s", message.c_str());
+}
+
+PageHost& PageHost::ending_the_run() {
+  static PageHost host;
+  return host;
+}
+
+std::int64_t description_capacity_for(std::int64_t longestDescription) {
+  // The buffer doubles whenever a description outgrows half of it.
+  std::int64_t capacity = kInitialDescriptionCapacity;
+  while (longestDescription > capacity / 2) capacity *= 2;
+  return capacity;
+}
+
+void write_area_heading(PageContext& context, OutputFile& out, const AreaRecord& area,
+                        const std::string& groupTitle) {
+  AreaPageWriter(context, out).write_heading(area, groupTitle);
+}
+
+void write_area_body(PageContext& context, OutputFile& out, const AreaRecord& area) {
+  AreaPageWriter(context, out).write_body(area);
+}
+
 void write_area_page(PageContext& context, OutputFile& out, const AreaRecord& area,
                      const std::string& groupTitle) {
-  AreaPageWriter(context, out).write(area, groupTitle);
+  write_area_heading(context, out, area, groupTitle);
+  write_area_body(context, out, area);
 }
 
 }  // namespace zenta

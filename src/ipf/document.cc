@@ -18,7 +18,6 @@ namespace {
 constexpr std::size_t kLineLimit = 257;
 constexpr std::int64_t kSplitAtGroupChange = 4500;
 constexpr std::int64_t kSplitInsideGroup = 6000;
-constexpr std::int64_t kInitialDescriptionCapacity = 512;
 constexpr Markup kLinePrefix("\n");
 
 // The page about the tool: fixed text of the program, written as IPF markup.
