@@ -1,5 +1,7 @@
 #include "index/file_list.h"
 
+#include <sys/stat.h>
+
 #include <cstring>
 
 
@@ -37,6 +39,13 @@ bool FileListReader::open(const std::string& path) {
 void FileListReader::close() {
   if (file_ != nullptr) std::fclose(file_);
   file_ = nullptr;
+}
+
+bool FileListReader::same_file_as(const FileListReader& other) const {
+  if (file_ == nullptr || other.file_ == nullptr) return false;
+  struct stat mine, theirs;
+  if (fstat(fileno(file_), &mine) != 0 || fstat(fileno(other.file_), &theirs) != 0) return false;
+  return mine.st_dev == theirs.st_dev && mine.st_ino == theirs.st_ino;
 }
 
 bool FileListReader::fill() {

@@ -28,6 +28,9 @@ class FileListReader {
   bool open(const std::string& path);
   void close();
 
+  /// True when both readers have the same file open (same device and inode).
+  bool same_file_as(const FileListReader& other) const;
+
   /// Reads the next line. `raw` holds the bytes as read (line end included); `text` the
   /// same cut at its first NUL byte. Both stay valid until the next read or seek.
   Result read_line(std::string_view& text, std::string_view& raw) {

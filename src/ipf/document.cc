@@ -1,6 +1,7 @@
 #include "ipf/document.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <new>
 
 #include "ipf/area_page.h"
@@ -32,8 +33,9 @@ constexpr const char* kWebContact = "https&colon.//zenta.example.org";
 class DocumentWriter {
  public:
   DocumentWriter(const RunOptions& options, const Configuration& config, const ScanResult& scan,
-                 FileListReader& fileList, const std::string& dateText)
-      : options_(options),
+                 FileListReader& fileList, const std::string& dateText, unsigned pageWorkers)
+      : pageWorkers_(pageWorkers),
+        options_(options),
         layout_(config.layout),
         scan_(scan),
         fileList_(fileList),
@@ -131,13 +133,39 @@ class DocumentWriter {
 
   void write_areas() {
     const std::vector<AreaRecord>& areas = scan_.areas;
+    std::vector<const AreaRecord*> included;
+    for (const AreaRecord& area : areas) {
+      if (!(options_.omitUndefined && area.group == kUndefinedGroup)) included.push_back(&area);
+    }
+    // The bodies of the pages are rendered ahead on workers where the machine has the cores;
+    // the headings, group sections and splits stay here, in order.
+    PageWorkers workers(layout_, scan_.fileListPath, pages_.areaStarts);
+    const bool ahead = workers.start(fileList_, included, pageWorkers_);
     for (std::size_t i = 0; i < areas.size(); ++i) {
       const AreaRecord& area = areas[i];
       if (options_.omitUndefined && area.group == kUndefinedGroup) continue;
       const bool groupChanged = compare_nocase(previousGroup_, area.group) != 0;
       if (options_.split) split_check(groupChanged);
       if (groupChanged || continuedGroup_) write_group_section(i);
-      write_area_page(pages_, out_, area, groupTitle_);
+      write_area_heading(pages_, out_, area, groupTitle_);
+      if (ahead) {
+        take_rendered_body(workers);
+      } else {
+        write_area_body(pages_, out_, area);
+      }
+    }
+  }
+
+  void take_rendered_body(PageWorkers& workers) {
+    const PageWorkers::PageResult body = workers.take_next(out_, pages_.longestDescription);
+    pages_.lineBudget += body.lineBudget;
+    pages_.longestDescription = std::max(pages_.longestDescription, body.longestDescription);
+    pages_.longestEscaped = std::max(pages_.longestEscaped, body.longestEscaped);
+    pages_.descriptionCapacity = std::max(
+        pages_.descriptionCapacity, description_capacity_for(pages_.longestDescription));
+    if (body.failureCode != 0) {
+      errno = body.failureErrno;
+      fatal_exit(body.failureCode, "%s", body.failureMessage.c_str());
     }
   }
 
@@ -198,6 +226,7 @@ class DocumentWriter {
     out_.write(Markup("\n:elines."));
   }
 
+  const unsigned pageWorkers_;
   const RunOptions& options_;
   const ListLayout& layout_;
   const ScanResult& scan_;
@@ -222,8 +251,8 @@ std::string ipf_output_name(const std::string& fileListPath) {
 }
 
 void write_document(const RunOptions& options, const Configuration& config, const ScanResult& scan,
-                    FileListReader& fileList, const std::string& dateText) {
-  DocumentWriter(options, config, scan, fileList, dateText).write();
+                    FileListReader& fileList, const std::string& dateText, unsigned pageWorkers) {
+  DocumentWriter(options, config, scan, fileList, dateText, pageWorkers).write();
 }
 
 }  // namespace zenta

@@ -29,7 +29,7 @@ bool OutputFile::open(const std::string& path) {
   if (file_ == nullptr) return false;
   // This object buffers; the stream writes each full buffer straight through.
   std::setvbuf(file_, nullptr, _IONBF, 0);
-  if (!buffer_) buffer_ = std::make_unique<char[]>(kBufferSize);
+  if (!buffer_) buffer_ = std::make_unique_for_overwrite<char[]>(kBufferSize);
   used_ = 0;
   writeFailed_ = false;
   previousOpen_ = nullptr;
@@ -37,6 +37,12 @@ bool OutputFile::open(const std::string& path) {
   if (g_firstOpen != nullptr) g_firstOpen->previousOpen_ = this;
   g_firstOpen = this;
   return true;
+}
+
+void OutputFile::open_sink(ChunkSink& sink) {
+  sink_ = &sink;
+  if (!buffer_) buffer_ = std::make_unique_for_overwrite<char[]>(kBufferSize);
+  used_ = 0;
 }
 
 bool OutputFile::settle() {
@@ -52,13 +58,19 @@ bool OutputFile::settle() {
 
 bool OutputFile::drain() {
   if (used_ == 0) return true;
+  if (sink_ != nullptr) {
+    sink_->take(buffer_, used_);
+    if (!buffer_) buffer_ = std::make_unique_for_overwrite<char[]>(kBufferSize);
+    used_ = 0;
+    return true;
+  }
   // The buffer filled since the last write: once that write has failed, it is dropped, as a
   // failed write ends the run before anything later is made.
   if (!settle()) {
     used_ = 0;
     return false;
   }
-  if (!spare_) spare_ = std::make_unique<char[]>(kBufferSize);
+  if (!spare_) spare_ = std::make_unique_for_overwrite<char[]>(kBufferSize);
   background_.start([this, file = file_, bytes = buffer_.get(), size = used_] {
     errno = 0;
     backgroundWritten_ = std::fwrite(bytes, 1, size, file) == size;
@@ -192,6 +204,11 @@ std::size_t OutputFile::write_escaped_slowly(MarkupText prefix, std::string_view
 }
 
 void OutputFile::close() {
+  if (sink_ != nullptr) {
+    drain();
+    sink_ = nullptr;
+    return;
+  }
   if (file_ == nullptr) return;
   bool written, closed;
   write_rest_and_close(written, closed);

@@ -35,6 +35,15 @@ struct Markup {
   }
 };
 
+/// Takes the full buffers of an output file that writes into memory (OutputFile::open_sink).
+class ChunkSink {
+ public:
+  virtual ~ChunkSink() = default;
+  /// Takes the first `size` bytes in `buffer` and leaves in its place an empty buffer of
+  /// OutputFile::kChunkSize bytes, or nothing (the file then makes one).
+  virtual void take(std::unique_ptr<char[]>& buffer, std::size_t size) = 0;
+};
+
 /// One output file of the run (a listing or an IPF file). Every byte 0x0A written through it
 /// reaches the file as CR LF, and every write, flush and close is checked: a failure ends the
 /// run with error 131. If the run ends while the file is open, the destructor writes out what
@@ -53,6 +62,14 @@ class OutputFile {
 
   /// Creates (or truncates) the file. Returns false, with errno set, when the system refuses.
   bool open(const std::string& path);
+
+  /// Writes into memory instead: each full buffer, and the rest at close(), goes to `sink`,
+  /// in the form a file would get. A sink that is still open when the object ends gets
+  /// nothing more.
+  void open_sink(ChunkSink& sink);
+
+  /// Writes bytes that are already in file form (from a sink), as they are.
+  void write_prepared(std::string_view bytes) { append(bytes.data(), bytes.size()); }
 
   /// Writes the bytes, turning each line feed into CR LF.
   void write(std::string_view bytes);
@@ -91,10 +108,12 @@ class OutputFile {
   /// Flushes and closes the file; a failure there ends the run (131) like a failed write.
   void close();
 
-  bool isOpen() const { return file_ != nullptr; }
+  bool isOpen() const { return file_ != nullptr || sink_ != nullptr; }
+
+  static constexpr std::size_t kChunkSize = 1 << 17;
 
  private:
-  static constexpr std::size_t kBufferSize = 1 << 17;
+  static constexpr std::size_t kBufferSize = kChunkSize;
   // Longest text escaped straight into the buffer: at worst 7 bytes a byte, with a prefix.
   static constexpr std::size_t kEscapeInPlaceMax = (kBufferSize - 128) / 8;
 
@@ -112,6 +131,7 @@ class OutputFile {
   friend bool settle_background_writes();
 
   std::FILE* file_ = nullptr;
+  ChunkSink* sink_ = nullptr;       // instead of file_
   std::unique_ptr<char[]> buffer_;  // being filled
   std::unique_ptr<char[]> spare_;   // being written in the background, or idle
   std::size_t used_ = 0;

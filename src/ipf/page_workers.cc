@@ -1,0 +1,200 @@
+#include "ipf/page_workers.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <exception>
+#include <new>
+
+#include "ipf/area_page.h"
+
+namespace zenta {
+
+namespace {
+// A page ahead keeps at most this many full buffers that the writer has not taken yet.
+constexpr std::size_t kChunksAhead = 1;
+}  // namespace
+
+/// Hands a worker's full buffers to its current page, waiting while the page has enough.
+class PageWorkers::JobSink : public ChunkSink {
+ public:
+  JobSink(PageWorkers& pool, Job& job) : pool_(pool), job_(job) {}
+
+  void take(std::unique_ptr<char[]>& buffer, std::size_t size) override {
+    std::unique_lock<std::mutex> lock(pool_.mutex_);
+    pool_.changed_.wait(lock, [&] {
+      return pool_.cancelled_ || job_.chunks.size() < kChunksAhead;
+    });
+    if (pool_.cancelled_) throw Cancelled{};
+    job_.chunks.push_back(Chunk{std::move(buffer), size});
+    if (!pool_.spareChunks_.empty()) {
+      buffer = std::move(pool_.spareChunks_.back());
+      pool_.spareChunks_.pop_back();
+    }
+    pool_.changed_.notify_all();
+  }
+
+ private:
+  PageWorkers& pool_;
+  Job& job_;
+};
+
+/// A worker's page host: errors end the page only, and the run's description capacity is
+/// asked for when the writer has come to the page.
+class PageWorkers::WorkerHost : public PageHost {
+ public:
+  struct Failed {
+    int code;
+    int savedErrno;
+    std::string message;
+  };
+
+  explicit WorkerHost(PageWorkers& pool) : pool_(pool) {}
+  void set_page(std::size_t page) { page_ = page; }
+
+  void end_page(int code, const std::string& message) override {
+    throw Failed{code, errno, message};
+  }
+
+  std::int64_t run_capacity(std::int64_t pageLongest) override {
+    std::unique_lock<std::mutex> lock(pool_.mutex_);
+    pool_.changed_.wait(lock, [&] { return pool_.cancelled_ || pool_.announcedPage_ == page_; });
+    if (pool_.cancelled_) throw Cancelled{};
+    return description_capacity_for(std::max(pool_.runLongestAtCurrent_, pageLongest));
+  }
+
+ private:
+  PageWorkers& pool_;
+  std::size_t page_ = 0;
+};
+
+PageWorkers::PageWorkers(const ListLayout& layout, const std::string& fileListPath,
+                         const std::vector<std::int64_t>& areaStarts)
+    : layout_(layout), fileListPath_(fileListPath), areaStarts_(areaStarts) {}
+
+PageWorkers::~PageWorkers() {
+  stop();
+}
+
+unsigned PageWorkers::suitable_count() {
+  const unsigned cores = std::thread::hardware_concurrency();
+  if (cores < 4) return 0;
+  return std::min(cores - 2, 4u);
+}
+
+bool PageWorkers::start(const FileListReader& mainReader, std::vector<const AreaRecord*> pages,
+                        unsigned count) {
+  if (count == 0 || pages.size() < 2) return false;
+  // Each worker reads on its own; the file list must still be the file the scan read.
+  for (unsigned i = 0; i < count; ++i) {
+    auto reader = std::make_unique<FileListReader>();
+    if (!reader->open(fileListPath_) || !reader->same_file_as(mainReader)) {
+      readers_.clear();
+      return false;
+    }
+    readers_.push_back(std::move(reader));
+  }
+  jobs_.resize(pages.size());
+  for (std::size_t i = 0; i < pages.size(); ++i) jobs_[i].area = pages[i];
+  pagesAhead_ = count + 2;
+  currentPage_ = 0;
+  try {
+    for (unsigned i = 0; i < count; ++i) threads_.emplace_back([this, i] { work(i); });
+  } catch (const std::exception&) {
+    // No thread to be had: the ones started finish, and the writer renders alone.
+    stop();
+    return false;
+  }
+  return true;
+}
+
+void PageWorkers::stop() {
+  {
+    std::lock_guard<std::mutex> lock(mutex_);
+    cancelled_ = true;
+  }
+  changed_.notify_all();
+  for (std::thread& thread : threads_) thread.join();
+  threads_.clear();
+}
+
+void PageWorkers::work(std::size_t worker) {
+  // The context and the output buffer serve all pages of this worker. What the context
+  // learns about descriptions is a lower bound of the run's (the worker's pages are a part
+  // of those before its current one); run_capacity() supplies the rest where it matters.
+  PageContext context(layout_, *readers_[worker], fileListPath_);
+  context.areaStarts = areaStarts_;
+  WorkerHost host(*this);
+  context.host = &host;
+  OutputFile out;
+  for (;;) {
+    std::size_t page;
+    {
+      std::unique_lock<std::mutex> lock(mutex_);
+      changed_.wait(lock, [&] {
+        return cancelled_ || nextPage_ >= jobs_.size() || nextPage_ <= currentPage_ + pagesAhead_;
+      });
+      if (cancelled_ || nextPage_ >= jobs_.size()) return;
+      page = nextPage_++;
+    }
+    host.set_page(page);
+    try {
+      render(context, out, jobs_[page]);
+    } catch (const Cancelled&) {
+      return;
+    }
+  }
+}
+
+void PageWorkers::render(PageContext& context, OutputFile& out, Job& job) {
+  context.lineBudget = 0;
+  context.longestDescription = 0;
+  context.longestEscaped = 0;
+  PageResult result;
+  JobSink sink(*this, job);
+  out.open_sink(sink);
+  try {
+    write_area_body(context, out, *job.area);
+  } catch (const WorkerHost::Failed& failure) {
+    result.failureCode = failure.code;
+    result.failureErrno = failure.savedErrno;
+    result.failureMessage = failure.message;
+  } catch (const std::exception&) {
+    result.failureCode = 25;
+    result.failureMessage = "out of memory";
+  }
+  out.close();  // the bytes made up to the end, or up to the error
+  result.lineBudget = context.lineBudget;
+  result.longestDescription = context.longestDescription;
+  result.longestEscaped = context.longestEscaped;
+  {
+    std::lock_guard<std::mutex> lock(mutex_);
+    job.result = std::move(result);
+    job.finished = true;
+  }
+  changed_.notify_all();
+}
+
+PageWorkers::PageResult PageWorkers::take_next(OutputFile& out, std::int64_t runLongest) {
+  std::unique_lock<std::mutex> lock(mutex_);
+  Job& job = jobs_[currentPage_];
+  runLongestAtCurrent_ = runLongest;
+  announcedPage_ = currentPage_;
+  changed_.notify_all();
+  for (;;) {
+    changed_.wait(lock, [&] { return !job.chunks.empty() || job.finished; });
+    if (job.chunks.empty()) break;
+    Chunk chunk = std::move(job.chunks.front());
+    job.chunks.erase(job.chunks.begin());
+    changed_.notify_all();
+    lock.unlock();
+    out.write_prepared(std::string_view(chunk.bytes.get(), chunk.size));
+    lock.lock();
+    spareChunks_.push_back(std::move(chunk.bytes));
+  }
+  PageResult result = std::move(job.result);
+  ++currentPage_;
+  changed_.notify_all();
+  return result;
+}
+
+}  // namespace zenta
