@@ -21,16 +21,16 @@ class PageWorkers::JobSink : public ChunkSink {
 
   void take(std::unique_ptr<char[]>& buffer, std::size_t size) override {
     std::unique_lock<std::mutex> lock(pool_.mutex_);
-    pool_.changed_.wait(lock, [&] {
-      return pool_.cancelled_ || job_.chunks.size() < kChunksAhead;
-    });
+    ++pool_.roomWaiters_;
+    pool_.roomWake_.wait(lock, [&] { return pool_.cancelled_ || job_.chunks.size() < kChunksAhead; });
+    --pool_.roomWaiters_;
     if (pool_.cancelled_) throw Cancelled{};
     job_.chunks.push_back(Chunk{std::move(buffer), size});
     if (!pool_.spareChunks_.empty()) {
       buffer = std::move(pool_.spareChunks_.back());
       pool_.spareChunks_.pop_back();
     }
-    pool_.changed_.notify_all();
+    pool_.wake_writer();
   }
 
  private:
@@ -57,7 +57,10 @@ class PageWorkers::WorkerHost : public PageHost {
 
   std::int64_t run_capacity(std::int64_t pageLongest) override {
     std::unique_lock<std::mutex> lock(pool_.mutex_);
-    pool_.changed_.wait(lock, [&] { return pool_.cancelled_ || pool_.announcedPage_ == page_; });
+    ++pool_.announceWaiters_;
+    pool_.announceWake_.wait(lock,
+                             [&] { return pool_.cancelled_ || pool_.announcedPage_ == page_; });
+    --pool_.announceWaiters_;
     if (pool_.cancelled_) throw Cancelled{};
     return description_capacity_for(std::max(pool_.runLongestAtCurrent_, pageLongest));
   }
@@ -112,7 +115,9 @@ void PageWorkers::stop() {
     std::lock_guard<std::mutex> lock(mutex_);
     cancelled_ = true;
   }
-  changed_.notify_all();
+  roomWake_.notify_all();
+  throttleWake_.notify_all();
+  announceWake_.notify_all();
   for (std::thread& thread : threads_) thread.join();
   threads_.clear();
 }
@@ -130,9 +135,11 @@ void PageWorkers::work(std::size_t worker) {
     std::size_t page;
     {
       std::unique_lock<std::mutex> lock(mutex_);
-      changed_.wait(lock, [&] {
+      ++throttled_;
+      throttleWake_.wait(lock, [&] {
         return cancelled_ || nextPage_ >= jobs_.size() || nextPage_ <= currentPage_ + pagesAhead_;
       });
+      --throttled_;
       if (cancelled_ || nextPage_ >= jobs_.size()) return;
       page = nextPage_++;
     }
@@ -170,8 +177,13 @@ void PageWorkers::render(PageContext& context, OutputFile& out, Job& job) {
     std::lock_guard<std::mutex> lock(mutex_);
     job.result = std::move(result);
     job.finished = true;
+    wake_writer();
   }
-  changed_.notify_all();
+}
+
+void PageWorkers::wake_writer() {
+  // Called with the lock held; the writer is woken only when it sleeps.
+  if (writerWaiting_) writerWake_.notify_one();
 }
 
 PageWorkers::PageResult PageWorkers::take_next(OutputFile& out, std::int64_t runLongest) {
@@ -179,13 +191,17 @@ PageWorkers::PageResult PageWorkers::take_next(OutputFile& out, std::int64_t run
   Job& job = jobs_[currentPage_];
   runLongestAtCurrent_ = runLongest;
   announcedPage_ = currentPage_;
-  changed_.notify_all();
+  if (announceWaiters_ > 0) announceWake_.notify_all();
   for (;;) {
-    changed_.wait(lock, [&] { return !job.chunks.empty() || job.finished; });
+    if (job.chunks.empty() && !job.finished) {
+      writerWaiting_ = true;
+      writerWake_.wait(lock, [&] { return !job.chunks.empty() || job.finished; });
+      writerWaiting_ = false;
+    }
     if (job.chunks.empty()) break;
     Chunk chunk = std::move(job.chunks.front());
     job.chunks.erase(job.chunks.begin());
-    changed_.notify_all();
+    if (roomWaiters_ > 0) roomWake_.notify_all();
     lock.unlock();
     out.write_prepared(std::string_view(chunk.bytes.get(), chunk.size));
     lock.lock();
@@ -193,7 +209,8 @@ PageWorkers::PageResult PageWorkers::take_next(OutputFile& out, std::int64_t run
   }
   PageResult result = std::move(job.result);
   ++currentPage_;
-  changed_.notify_all();
+  // One more page may now be taken ahead.
+  if (throttled_ > 0) throttleWake_.notify_one();
   return result;
 }
 

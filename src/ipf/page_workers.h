@@ -71,6 +71,7 @@ class PageWorkers {
   void work(std::size_t worker);
   void render(PageContext& context, OutputFile& out, Job& job);
   void stop();
+  void wake_writer();
 
   const ListLayout& layout_;
   const std::string& fileListPath_;
@@ -82,7 +83,16 @@ class PageWorkers {
 
   // Everything below is shared and guarded by mutex_.
   std::mutex mutex_;
-  std::condition_variable changed_;
+  // Each side is woken only when it sleeps, and only for what it waits for: the system calls
+  // of needless wake-ups cost more than rendering a small page.
+  std::condition_variable roomWake_;      // a page ahead may hand over its next buffer
+  std::condition_variable throttleWake_;  // the writer moved on: one more page may be taken
+  std::condition_variable announceWake_;  // the writer came to a page and told its history
+  std::condition_variable writerWake_;    // a buffer or the end of the writer's page came
+  int roomWaiters_ = 0;
+  int throttled_ = 0;
+  int announceWaiters_ = 0;
+  bool writerWaiting_ = false;
   std::size_t nextPage_ = 0;     // the next page a worker takes
   std::size_t currentPage_ = 0;  // the page the writer takes now or next
   std::size_t announcedPage_ = static_cast<std::size_t>(-1);  // the page runLongest is for
