@@ -12,6 +12,8 @@ namespace zenta {
 namespace {
 // A page ahead keeps at most this many full buffers that the writer has not taken yet.
 constexpr std::size_t kChunksAhead = 1;
+// Below this many bytes of the list per area on average, the pages are not shared out.
+constexpr std::int64_t kSmallestAveragePage = 32 << 10;
 }  // namespace
 
 /// Hands a worker's full buffers to its current page, waiting while the page has enough.
@@ -87,6 +89,12 @@ unsigned PageWorkers::suitable_count() {
 bool PageWorkers::start(const FileListReader& mainReader, std::vector<const AreaRecord*> pages,
                         unsigned count) {
   if (count == 0 || pages.size() < 2) return false;
+  // Handing a page over costs some microseconds; small pages are rendered faster than that
+  // by the writer itself.
+  if (!areaStarts_.empty()) {
+    const std::int64_t span = areaStarts_.back() - areaStarts_.front();
+    if (span / static_cast<std::int64_t>(areaStarts_.size()) < kSmallestAveragePage) return false;
+  }
   // Each worker reads on its own; the file list must still be the file the scan read.
   for (unsigned i = 0; i < count; ++i) {
     auto reader = std::make_unique<FileListReader>();
