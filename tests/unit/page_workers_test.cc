@@ -71,7 +71,8 @@ struct Outcome {
   std::string groups;
 };
 
-Outcome render(const ScratchDir& dir, const std::string& list, unsigned workers) {
+Outcome render(const ScratchDir& dir, const std::string& list, unsigned workers,
+               bool omitUndefined) {
   const std::string listPath = dir.write("list.lst", list);
   const std::string configPath = dir.write("list.cfg", kConfig);
   Outcome outcome;
@@ -81,6 +82,7 @@ Outcome render(const ScratchDir& dir, const std::string& list, unsigned workers)
     options.fileListName = listPath;
     options.configPath = configPath;
     options.systemName = "Test";
+    options.omitUndefined = omitUndefined;
     const Configuration config = read_configuration(configPath);
     FileListReader reader;
     ScanResult scan;
@@ -100,6 +102,7 @@ struct WorkerCase {
   const char* label;
   std::string list;
   std::optional<int> code;  // what the run ends with
+  bool omitUndefined = false;
 };
 
 TEST(PageWorkers, PagesRenderedAheadGiveTheSameBytesResultsAndErrors) {
@@ -108,6 +111,11 @@ TEST(PageWorkers, PagesRenderedAheadGiveTheSameBytesResultsAndErrors) {
   const WorkerCase cases[] = {
       {"ordinary pages", opening + area(1) + area(2) + area(3) + area(4) + area(5) + trailer,
        std::nullopt},
+      // Area 99 is in no group: /nu leaves its page out, and the pages after it move up.
+      {"pages left out with /nu",
+       opening + area(1) + area(99, " " + std::string(60, ':') + "\r\n") + area(2) + area(3) +
+           area(4) + trailer,
+       std::nullopt, true},
       // A line of 60 colons escapes to 420 bytes: error 26 in the middle of the fourth page.
       {"error in a page ahead", opening + area(1) + area(2) + area(3) +
                                     area(4, " " + std::string(60, ':') + "\r\n") + area(5) + trailer,
@@ -127,8 +135,8 @@ TEST(PageWorkers, PagesRenderedAheadGiveTheSameBytesResultsAndErrors) {
   };
   for (const WorkerCase& c : cases) {
     ScratchDir dir;
-    const Outcome alone = render(dir, c.list, 0);
-    const Outcome ahead = render(dir, c.list, 3);
+    const Outcome alone = render(dir, c.list, 0, c.omitUndefined);
+    const Outcome ahead = render(dir, c.list, 3, c.omitUndefined);
     EXPECT_EQ(alone.code, c.code) << c.label;
     EXPECT_EQ(ahead.code, alone.code) << c.label;
     EXPECT_EQ(ahead.console, alone.console) << c.label;
