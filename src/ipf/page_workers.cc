@@ -12,8 +12,8 @@ namespace zenta {
 namespace {
 // A page ahead keeps at most this many full buffers that the writer has not taken yet.
 constexpr std::size_t kChunksAhead = 1;
-// Below this many bytes of the list per area on average, the pages are not shared out.
-constexpr std::int64_t kSmallestAveragePage = 32 << 10;
+// How often the writer looks again for its page before it sleeps.
+constexpr int kLooksBeforeSleep = 64;
 }  // namespace
 
 /// Hands a worker's full buffers to its current page, waiting while the page has enough.
@@ -89,12 +89,6 @@ unsigned PageWorkers::suitable_count() {
 bool PageWorkers::start(const FileListReader& mainReader, std::vector<const AreaRecord*> pages,
                         unsigned count) {
   if (count == 0 || pages.size() < 2) return false;
-  // Handing a page over costs some microseconds; small pages are rendered faster than that
-  // by the writer itself.
-  if (!areaStarts_.empty()) {
-    const std::int64_t span = areaStarts_.back() - areaStarts_.front();
-    if (span / static_cast<std::int64_t>(areaStarts_.size()) < kSmallestAveragePage) return false;
-  }
   // Each worker reads on its own; the file list must still be the file the scan read.
   for (unsigned i = 0; i < count; ++i) {
     auto reader = std::make_unique<FileListReader>();
@@ -106,7 +100,9 @@ bool PageWorkers::start(const FileListReader& mainReader, std::vector<const Area
   }
   jobs_.resize(pages.size());
   for (std::size_t i = 0; i < pages.size(); ++i) jobs_[i].area = pages[i];
-  pagesAhead_ = count + 2;
+  // Small pages are done in microseconds: the workers may run some pages ahead, each of
+  // which keeps at most one buffer.
+  pagesAhead_ = 4 * count;
   currentPage_ = 0;
   try {
     for (unsigned i = 0; i < count; ++i) threads_.emplace_back([this, i] { work(i); });
@@ -201,6 +197,13 @@ PageWorkers::PageResult PageWorkers::take_next(OutputFile& out, std::int64_t run
   announcedPage_ = currentPage_;
   if (announceWaiters_ > 0) announceWake_.notify_all();
   for (;;) {
+    // A page is often only microseconds from done: the writer looks again a few times
+    // before it sleeps, as being woken costs more.
+    for (int look = 0; look < kLooksBeforeSleep && job.chunks.empty() && !job.finished; ++look) {
+      lock.unlock();
+      std::this_thread::yield();
+      lock.lock();
+    }
     if (job.chunks.empty() && !job.finished) {
       writerWaiting_ = true;
       writerWake_.wait(lock, [&] { return !job.chunks.empty() || job.finished; });

@@ -44,9 +44,8 @@ class PageWorkers {
   static unsigned suitable_count();
 
   /// Starts `count` workers on the bodies of `pages`, in this order. False, with nothing
-  /// started, when there is nothing to share out, when the areas are small (under 32 KiB of
-  /// the list each on average), or when the file list cannot be opened again as the same
-  /// file as `mainReader`.
+  /// started, when there is nothing to share out or the file list cannot be opened again as
+  /// the same file as `mainReader`.
   bool start(const FileListReader& mainReader, std::vector<const AreaRecord*> pages,
              unsigned count);
 
