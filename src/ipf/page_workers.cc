@@ -169,7 +169,10 @@ void PageWorkers::render(PageContext& context, OutputFile& out, Job& job) {
     result.failureCode = failure.code;
     result.failureErrno = failure.savedErrno;
     result.failureMessage = failure.message;
-  } catch (const std::exception&) {
+  } catch (const Cancelled&) {
+    throw;
+  } catch (...) {
+    // Only memory can run out here; nothing else may leave the worker's thread.
     result.failureCode = 25;
     result.failureMessage = "out of memory";
   }
