@@ -4,7 +4,6 @@
 
 #include <cstring>
 
-
 namespace zenta {
 
 namespace {
@@ -78,7 +77,7 @@ bool FileListReader::fill() {
 }
 
 FileListReader::Result FileListReader::read_line_slowly(std::string_view& text,
-                                                         std::string_view& raw) {
+                                                        std::string_view& raw) {
   // A read stops after a line feed, after 255 bytes or at the end of the file.
   while (end_ - begin_ < kMaxRead && fill()) {
   }

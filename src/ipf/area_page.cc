@@ -172,8 +172,8 @@ class AreaPageWriter {
     // (Escaping never shortens a text, so a longer one needs the general path anyway.)
     const std::size_t lead = description.size() <= kMaxPiece ? skip_blanks(description) : kMaxPiece;
     if (lead < kMaxPiece) {
-      const std::size_t rest = out_.write_escaped(
-          kDefinitionPrefix, description.substr(lead), kMaxPiece - lead + 1);
+      const std::size_t rest =
+          out_.write_escaped(kDefinitionPrefix, description.substr(lead), kMaxPiece - lead + 1);
       if (rest != kTooLong) {
         note_escaped_length(lead + rest);
         ctx_.lineBudget += 1;

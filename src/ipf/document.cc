@@ -107,7 +107,8 @@ class DocumentWriter {
   }
 
   void write_escaped_line(std::string_view line) {
-    if (out_.write_escaped(kLinePrefix, line.substr(0, stripped_length(line)), kLineLimit) == kTooLong)
+    if (out_.write_escaped(kLinePrefix, line.substr(0, stripped_length(line)), kLineLimit) ==
+        kTooLong)
       fatal_exit(26, "too many symbols in description");
   }
 
@@ -161,8 +162,8 @@ class DocumentWriter {
     pages_.lineBudget += body.lineBudget;
     pages_.longestDescription = std::max(pages_.longestDescription, body.longestDescription);
     pages_.longestEscaped = std::max(pages_.longestEscaped, body.longestEscaped);
-    pages_.descriptionCapacity = std::max(
-        pages_.descriptionCapacity, description_capacity_for(pages_.longestDescription));
+    pages_.descriptionCapacity =
+        std::max(pages_.descriptionCapacity, description_capacity_for(pages_.longestDescription));
     if (body.failureCode != 0) {
       errno = body.failureErrno;
       fatal_exit(body.failureCode, "%s", body.failureMessage.c_str());

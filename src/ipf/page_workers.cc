@@ -24,7 +24,8 @@ class PageWorkers::JobSink : public ChunkSink {
   void take(std::unique_ptr<char[]>& buffer, std::size_t size) override {
     std::unique_lock<std::mutex> lock(pool_.mutex_);
     ++pool_.roomWaiters_;
-    pool_.roomWake_.wait(lock, [&] { return pool_.cancelled_ || job_.chunks.size() < kChunksAhead; });
+    pool_.roomWake_.wait(lock,
+                         [&] { return pool_.cancelled_ || job_.chunks.size() < kChunksAhead; });
     --pool_.roomWaiters_;
     if (pool_.cancelled_) throw Cancelled{};
     job_.chunks.push_back(Chunk{std::move(buffer), size});

@@ -35,8 +35,8 @@ class BackgroundJob {
   std::mutex mutex_;
   std::condition_variable changed_;
   std::function<void()> job_;
-  bool running_ = false;   // the thread has a job it has not finished
-  bool pending_ = false;   // started and not yet collected (the caller's view)
+  bool running_ = false;  // the thread has a job it has not finished
+  bool pending_ = false;  // started and not yet collected (the caller's view)
   bool stopping_ = false;
 };
 

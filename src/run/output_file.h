@@ -117,10 +117,8 @@ class OutputFile {
   // Longest text escaped straight into the buffer: at worst 7 bytes a byte, with a prefix.
   static constexpr std::size_t kEscapeInPlaceMax = (kBufferSize - 128) / 8;
 
-  std::size_t write_escaped_generally(MarkupText prefix, std::string_view text,
-                                      std::size_t limit);
-  std::size_t write_escaped_slowly(MarkupText prefix, std::string_view text,
-                                   std::size_t limit);
+  std::size_t write_escaped_generally(MarkupText prefix, std::string_view text, std::size_t limit);
+  std::size_t write_escaped_slowly(MarkupText prefix, std::string_view text, std::size_t limit);
   void append(const char* bytes, std::size_t size);
   void append_translated(std::string_view bytes);
   void make_room(std::size_t size);
@@ -138,7 +136,7 @@ class OutputFile {
   BackgroundJob background_;
   bool backgroundWritten_ = true;  // what the last background write did, and its errno
   int backgroundErrno_ = 0;
-  bool writeFailed_ = false;  // a background write failed: nothing more is written
+  bool writeFailed_ = false;        // a background write failed: nothing more is written
   OutputFile* nextOpen_ = nullptr;  // the open files, for settle_background_writes
   OutputFile* previousOpen_ = nullptr;
 };

@@ -69,8 +69,8 @@ TEST(OutputFile, EscapedWritesMatchTheByteRulesAtEveryLengthAndLimit) {
     ASSERT_TRUE(out.open(path));
     for (std::size_t length = 0; length <= 80; ++length) {
       for (std::uint32_t seed = 0; seed < 6; ++seed) {
-        const std::string text = sample_text(length, seed * 977 + static_cast<std::uint32_t>(length),
-                                             seed % 3 == 0);
+        const std::string text =
+            sample_text(length, seed * 977 + static_cast<std::uint32_t>(length), seed % 3 == 0);
         const std::string escaped = escaped_by_rule(text);
         // The limit below, at and above the escaped size: only a form shorter than the
         // limit is written, with its prefix.
@@ -95,8 +95,8 @@ TEST(OutputFile, EscapedWritesMatchTheByteRulesAtEveryLengthAndLimit) {
 TEST(EscapeBounded, MatchesTheByteRulesAndGivesUpAtTheLimit) {
   for (std::size_t length = 0; length <= 80; ++length) {
     for (std::uint32_t seed = 0; seed < 6; ++seed) {
-      const std::string text = sample_text(length, seed * 31 + static_cast<std::uint32_t>(length),
-                                           true);
+      const std::string text =
+          sample_text(length, seed * 31 + static_cast<std::uint32_t>(length), true);
       const std::string escaped = escaped_by_rule(text);
       for (std::size_t limit : {escaped.size(), escaped.size() + 1}) {
         std::string out(limit + 128, '#');

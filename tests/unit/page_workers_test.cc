@@ -117,8 +117,9 @@ TEST(PageWorkers, PagesRenderedAheadGiveTheSameBytesResultsAndErrors) {
            area(4) + trailer,
        std::nullopt, true},
       // A line of 60 colons escapes to 420 bytes: error 26 in the middle of the fourth page.
-      {"error in a page ahead", opening + area(1) + area(2) + area(3) +
-                                    area(4, " " + std::string(60, ':') + "\r\n") + area(5) + trailer,
+      {"error in a page ahead",
+       opening + area(1) + area(2) + area(3) + area(4, " " + std::string(60, ':') + "\r\n") +
+           area(5) + trailer,
        26},
       // The first page grows the run's description buffer to 8192 bytes; the fourth page's
       // 1,200 periods escape to 6,000 bytes, too many for the 4096 that its own description
@@ -144,7 +145,7 @@ TEST(PageWorkers, PagesRenderedAheadGiveTheSameBytesResultsAndErrors) {
     EXPECT_EQ(ahead.groups, alone.groups) << c.label;
     EXPECT_GT(alone.ipf.size(), 50000u) << c.label;
     EXPECT_TRUE(ahead.ipf == alone.ipf) << c.label << ": the IPF files differ (sizes "
-                                       << ahead.ipf.size() << " and " << alone.ipf.size() << ")";
+                                        << ahead.ipf.size() << " and " << alone.ipf.size() << ")";
   }
 }
 
