@@ -84,8 +84,6 @@ class AreaPageWriter {
   }
 
  private:
-  const char* path() const { return ctx_.fileListPath.c_str(); }
-
   /// Where reading may stop for the page at `offset`: one line past the next area's start.
   std::int64_t read_ahead_for(std::int64_t offset) const {
     const auto next = std::upper_bound(ctx_.areaStarts.begin(), ctx_.areaStarts.end(), offset);
@@ -202,13 +200,7 @@ class AreaPageWriter {
   std::size_t escape_into_work(std::string_view description) {
     const std::size_t capacity = static_cast<std::size_t>(ctx_.descriptionCapacity);
     std::string& work = ctx_.escapedDescription;
-    try {
-      if (work.size() < capacity + 128) work.resize(capacity + 128);
-    } catch (const std::bad_alloc&) {
-      fail(24, "out of memory", false);
-    } catch (const std::length_error&) {
-      fail(24, "out of memory", false);
-    }
+    if (work.size() < capacity + 128) or_out_of_memory([&] { work.resize(capacity + 128); });
     return escape_bounded(description, work.data(), capacity);
   }
 
@@ -219,8 +211,15 @@ class AreaPageWriter {
 
   void grow() {
     ctx_.descriptionCapacity *= 2;
+    or_out_of_memory(
+        [&] { ctx_.description.reserve(static_cast<std::size_t>(ctx_.descriptionCapacity)); });
+  }
+
+  /// Runs an allocation; one that fails ends the page with error 24.
+  template <typename Allocation>
+  void or_out_of_memory(Allocation allocation) {
     try {
-      ctx_.description.reserve(static_cast<std::size_t>(ctx_.descriptionCapacity));
+      allocation();
     } catch (const std::bad_alloc&) {
       fail(24, "out of memory", false);
     } catch (const std::length_error&) {

@@ -69,12 +69,12 @@ class DescriptionBuffer {
   /// Copies exactly `n` bytes, in sixteen-byte blocks and a last one that ends with them.
   static void copy(char* out, const char* in, std::size_t n) {
     using namespace byte_scan;
-    if (!kFastScan || n < kBlock) {
-      if (kFastScan) {
-        copy_short(out, in, n);
-      } else {
-        std::memcpy(out, in, n);
-      }
+    if (!kFastScan) {
+      std::memcpy(out, in, n);
+      return;
+    }
+    if (n < kBlock) {
+      copy_short(out, in, n);
       return;
     }
     for (std::size_t i = 0; i + kBlock < n; i += kBlock) store_block(out + i, load_block(in + i));

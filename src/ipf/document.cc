@@ -134,9 +134,12 @@ class DocumentWriter {
 
   void write_areas() {
     const std::vector<AreaRecord>& areas = scan_.areas;
+    auto left_out = [&](const AreaRecord& area) {
+      return options_.omitUndefined && area.group == kUndefinedGroup;
+    };
     std::vector<const AreaRecord*> included;
     for (const AreaRecord& area : areas) {
-      if (!(options_.omitUndefined && area.group == kUndefinedGroup)) included.push_back(&area);
+      if (!left_out(area)) included.push_back(&area);
     }
     // The bodies of the pages are rendered ahead on workers where the machine has the cores;
     // the headings, group sections and splits stay here, in order.
@@ -144,7 +147,7 @@ class DocumentWriter {
     const bool ahead = workers.start(fileList_, included, pageWorkers_);
     for (std::size_t i = 0; i < areas.size(); ++i) {
       const AreaRecord& area = areas[i];
-      if (options_.omitUndefined && area.group == kUndefinedGroup) continue;
+      if (left_out(area)) continue;
       const bool groupChanged = compare_nocase(previousGroup_, area.group) != 0;
       if (options_.split) split_check(groupChanged);
       if (groupChanged || continuedGroup_) write_group_section(i);

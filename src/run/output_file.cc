@@ -104,10 +104,6 @@ bool settle_background_writes() {
   return true;
 }
 
-void OutputFile::make_room(std::size_t size) {
-  if (kBufferSize - used_ < size && !drain()) fail_write();
-}
-
 void OutputFile::append(const char* bytes, std::size_t size) {
   while (size > 0) {
     make_room(1);
@@ -166,31 +162,6 @@ void OutputFile::append_translated(std::string_view bytes) {
 
 void OutputFile::write(std::string_view bytes) {
   append_translated(bytes);
-}
-
-std::size_t OutputFile::write_escaped_generally(MarkupText prefix, std::string_view text,
-                                                std::size_t limit) {
-  const std::size_t prefixSize = prefix.bytes.size();
-  if (text.size() <= kEscapeInPlaceMax && prefixSize <= 64) {
-    // Escape straight into the buffer and take it back when it turns out too long.
-    make_room(prefixSize + 8 * text.size() + 32);
-    const std::size_t start = used_;
-    std::memcpy(buffer_.get() + used_, prefix.bytes.data(), prefixSize);
-    used_ += prefixSize;
-    const std::size_t escapedSize = escape_bounded_line(text, buffer_.get() + used_, limit);
-    if (escapedSize == kHasLineFeed) {
-      // Texts from lines never hold a line feed; one that does takes the general path.
-      used_ = start;
-      return write_escaped_slowly(prefix, text, limit);
-    }
-    if (escapedSize == kTooLong) {
-      used_ = start;
-      return kTooLong;
-    }
-    used_ += escapedSize;
-    return escapedSize;
-  }
-  return write_escaped_slowly(prefix, text, limit);
 }
 
 std::size_t OutputFile::write_escaped_slowly(MarkupText prefix, std::string_view text,

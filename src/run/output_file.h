@@ -35,6 +35,8 @@ struct Markup {
   }
 };
 
+[[noreturn]] void fail_write();
+
 /// Takes the full buffers of an output file that writes into memory (OutputFile::open_sink).
 class ChunkSink {
  public:
@@ -89,20 +91,21 @@ class OutputFile {
   /// of the escaped text; when it would take `limit` bytes or more, nothing at all is written
   /// and kTooLong is returned.
   std::size_t write_escaped(MarkupText prefix, std::string_view text, std::size_t limit) {
-    // Most texts are lines: escaped straight into the buffer when it has room for the worst.
     const std::size_t prefixSize = prefix.bytes.size();
-    if (prefixSize < 16 && text.size() <= kEscapeInPlaceMax &&
-        kBufferSize - used_ >= prefixSize + 8 * text.size() + 32) {
-      char* out = buffer_.get() + used_;
-      byte_scan::copy_short(out, prefix.bytes.data(), prefixSize);
-      const std::size_t escapedSize = escape_bounded_line(text, out + prefixSize, limit);
-      if (escapedSize == kTooLong) return kTooLong;
-      if (escapedSize != kHasLineFeed) {
-        used_ += prefixSize + escapedSize;
-        return escapedSize;
-      }
+    if (prefixSize >= 16 || text.size() > kEscapeInPlaceMax) {
+      return write_escaped_slowly(prefix, text, limit);
     }
-    return write_escaped_generally(prefix, text, limit);
+    // Escaped straight into the buffer, which has room for the worst case, and taken back
+    // when it turns out too long.
+    make_room(prefixSize + 8 * text.size() + 32);
+    char* out = buffer_.get() + used_;
+    byte_scan::copy_short(out, prefix.bytes.data(), prefixSize);
+    const std::size_t escapedSize = escape_bounded_line(text, out + prefixSize, limit);
+    if (escapedSize == kTooLong) return kTooLong;
+    // Texts from lines never hold a line feed; one that does takes the general path.
+    if (escapedSize == kHasLineFeed) return write_escaped_slowly(prefix, text, limit);
+    used_ += prefixSize + escapedSize;
+    return escapedSize;
   }
 
   /// Flushes and closes the file; a failure there ends the run (131) like a failed write.
@@ -117,11 +120,12 @@ class OutputFile {
   // Longest text escaped straight into the buffer: at worst 7 bytes a byte, with a prefix.
   static constexpr std::size_t kEscapeInPlaceMax = (kBufferSize - 128) / 8;
 
-  std::size_t write_escaped_generally(MarkupText prefix, std::string_view text, std::size_t limit);
   std::size_t write_escaped_slowly(MarkupText prefix, std::string_view text, std::size_t limit);
   void append(const char* bytes, std::size_t size);
   void append_translated(std::string_view bytes);
-  void make_room(std::size_t size);
+  void make_room(std::size_t size) {
+    if (kBufferSize - used_ < size && !drain()) fail_write();
+  }
   bool drain();
   bool settle();
   void write_rest_and_close(bool& written, bool& closed);

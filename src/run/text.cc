@@ -35,40 +35,6 @@ std::size_t skip_blanks(std::string_view text, std::size_t from) {
 
 namespace {
 
-// For every byte: how many bytes it takes in IPF text, 1 unless it is written as a symbol.
-struct EscapeTable {
-  unsigned char size[256];
-  constexpr EscapeTable() : size() {
-    for (int c = 0; c < 256; ++c) size[c] = 1;
-    size[static_cast<unsigned char>('&')] = 5;
-    size[static_cast<unsigned char>('.')] = 5;
-    size[static_cast<unsigned char>(':')] = 7;
-  }
-};
-constexpr EscapeTable kEscape;
-
-}  // namespace
-
-std::size_t escaped_length(std::string_view text) {
-  using namespace byte_scan;
-  const char* p = text.data();
-  const std::size_t n = text.size();
-  std::size_t extra = 0;
-  std::size_t i = 0;
-  if constexpr (kFastScan) {
-    for (; i + kBlock <= n; i += kBlock) {
-      const Block block = load_block(p + i);
-      extra += 4 * static_cast<std::size_t>(
-                       std::popcount(equal_mask(block, '&') | equal_mask(block, '.')));
-      extra += 6 * static_cast<std::size_t>(std::popcount(equal_mask(block, ':')));
-    }
-  }
-  for (; i < n; ++i) extra += kEscape.size[static_cast<unsigned char>(p[i])] - 1u;
-  return n + extra;
-}
-
-namespace {
-
 /// For every byte, its IPF form padded to eight bytes and the length of that form.
 struct SymbolTable {
   char form[256][8];
@@ -91,6 +57,28 @@ struct SymbolTable {
 };
 constexpr SymbolTable kSymbols;
 
+}  // namespace
+
+std::size_t escaped_length(std::string_view text) {
+  using namespace byte_scan;
+  const char* p = text.data();
+  const std::size_t n = text.size();
+  std::size_t extra = 0;
+  std::size_t i = 0;
+  if constexpr (kFastScan) {
+    for (; i + kBlock <= n; i += kBlock) {
+      const Block block = load_block(p + i);
+      extra += 4 * static_cast<std::size_t>(
+                       std::popcount(equal_mask(block, '&') | equal_mask(block, '.')));
+      extra += 6 * static_cast<std::size_t>(std::popcount(equal_mask(block, ':')));
+    }
+  }
+  for (; i < n; ++i) extra += kSymbols.size[static_cast<unsigned char>(p[i])] - 1u;
+  return n + extra;
+}
+
+namespace {
+
 /// Writes the symbol for a byte that needs one, else the byte; returns the bytes written.
 /// One eight-byte store from a table and no branch on the byte, as symbols come in no
 /// predictable order. `out` needs room for eight bytes.
@@ -108,7 +96,7 @@ std::size_t escape_to(std::string_view text, char* out) {
   std::size_t from = 0;
   for (std::size_t i = 0; i < text.size(); ++i) {
     const unsigned char c = static_cast<unsigned char>(text[i]);
-    if (kEscape.size[c] == 1) continue;
+    if (kSymbols.size[c] == 1) continue;
     std::memcpy(out, text.data() + from, i - from);
     out += i - from;
     std::memcpy(out, kSymbols.form[c], kSymbols.size[c]);
