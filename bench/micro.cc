@@ -11,8 +11,8 @@
 #include "index/file_list.h"
 #include "ipf/wrap.h"
 #include "list_gen.h"
-#include "run/output_file.h"
-#include "run/text.h"
+#include "base/output_file.h"
+#include "base/text.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 
 #include "config/config_reader.h"
 #include "fuzz_support.h"
-#include "run/fatal.h"
+#include "base/fatal.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "fuzz_support.h"
-#include "run/run.h"
+#include "cli/run.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include <filesystem>
 #include <system_error>
 
-#include "run/console.h"
+#include "base/console.h"
 
 namespace zenta_fuzz {
 

@@ -11,9 +11,9 @@
 
 #include "fuzz_support.h"
 #include "ipf/wrap.h"
-#include "run/fatal.h"
-#include "run/output_file.h"
-#include "run/text.h"
+#include "base/fatal.h"
+#include "base/output_file.h"
+#include "base/text.h"
 
 namespace {
 

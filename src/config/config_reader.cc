@@ -3,9 +3,9 @@
 #include <cstdio>
 #include <limits>
 
-#include "run/console.h"
-#include "run/fatal.h"
-#include "run/text.h"
+#include "base/console.h"
+#include "base/fatal.h"
+#include "base/text.h"
 
 namespace zenta {
 

@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include "run/byte_scan.h"
+#include "base/byte_scan.h"
 
 namespace zenta {
 

@@ -2,12 +2,12 @@
 
 #include <algorithm>
 
-#include "run/console.h"
-#include "run/fatal.h"
-#include "run/output_file.h"
-#include "run/paths.h"
-#include "run/text.h"
-#include "run/version.h"
+#include "base/console.h"
+#include "base/fatal.h"
+#include "base/output_file.h"
+#include "base/paths.h"
+#include "base/text.h"
+#include "base/version.h"
 
 namespace zenta {
 

@@ -3,10 +3,10 @@
 #include <string_view>
 #include <unordered_map>
 
-#include "run/console.h"
-#include "run/fatal.h"
-#include "run/paths.h"
-#include "run/text.h"
+#include "base/console.h"
+#include "base/fatal.h"
+#include "base/paths.h"
+#include "base/text.h"
 
 namespace zenta {
 

@@ -7,8 +7,8 @@
 #include <stdexcept>
 
 #include "ipf/wrap.h"
-#include "run/fatal.h"
-#include "run/text.h"
+#include "base/fatal.h"
+#include "base/text.h"
 
 namespace zenta {
 

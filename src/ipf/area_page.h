@@ -9,8 +9,8 @@
 #include "index/area_table.h"
 #include "index/file_list.h"
 #include "ipf/description_buffer.h"
-#include "run/output_file.h"
-#include "run/text.h"
+#include "base/output_file.h"
+#include "base/text.h"
 
 namespace zenta {
 

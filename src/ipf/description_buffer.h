@@ -6,8 +6,8 @@
 #include <stdexcept>
 #include <string_view>
 
-#include "run/byte_scan.h"
-#include "run/text.h"
+#include "base/byte_scan.h"
+#include "base/text.h"
 
 namespace zenta {
 

@@ -5,12 +5,12 @@
 #include <new>
 
 #include "ipf/area_page.h"
-#include "run/console.h"
-#include "run/fatal.h"
-#include "run/output_file.h"
-#include "run/paths.h"
-#include "run/text.h"
-#include "run/version.h"
+#include "base/console.h"
+#include "base/fatal.h"
+#include "base/output_file.h"
+#include "base/paths.h"
+#include "base/text.h"
+#include "base/version.h"
 
 namespace zenta {
 
@@ -32,7 +32,7 @@ constexpr const char* kWebContact = "https&colon.//zenta.example.org";
 /// /split series and the trailer.
 class DocumentWriter {
  public:
-  DocumentWriter(const RunOptions& options, const Configuration& config, const ScanResult& scan,
+  DocumentWriter(const BookOptions& options, const Configuration& config, const ScanResult& scan,
                  FileListReader& fileList, const std::string& dateText, unsigned pageWorkers)
       : pageWorkers_(pageWorkers),
         options_(options),
@@ -231,7 +231,7 @@ class DocumentWriter {
   }
 
   const unsigned pageWorkers_;
-  const RunOptions& options_;
+  const BookOptions& options_;
   const ListLayout& layout_;
   const ScanResult& scan_;
   FileListReader& fileList_;
@@ -254,7 +254,7 @@ std::string ipf_output_name(const std::string& fileListPath) {
   return cut_extension(name) + ".ipf";
 }
 
-void write_document(const RunOptions& options, const Configuration& config, const ScanResult& scan,
+void write_document(const BookOptions& options, const Configuration& config, const ScanResult& scan,
                     FileListReader& fileList, const std::string& dateText, unsigned pageWorkers) {
   DocumentWriter(options, config, scan, fileList, dateText, pageWorkers).write();
 }

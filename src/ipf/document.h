@@ -2,11 +2,11 @@
 
 #include <string>
 
+#include "config/book_options.h"
 #include "config/configuration.h"
 #include "index/area_table.h"
 #include "index/file_list.h"
 #include "ipf/page_workers.h"
-#include "run/options.h"
 
 namespace zenta {
 
@@ -14,7 +14,7 @@ namespace zenta {
 /// file list at the recorded offsets, and prints the closing console lines. `pageWorkers`
 /// threads render the area pages ahead (none: all pages are rendered in turn); the default
 /// suits the machine, and the output is the same whatever the number.
-void write_document(const RunOptions& options, const Configuration& config, const ScanResult& scan,
+void write_document(const BookOptions& options, const Configuration& config, const ScanResult& scan,
                     FileListReader& fileList, const std::string& dateText,
                     unsigned pageWorkers = PageWorkers::suitable_count());
 

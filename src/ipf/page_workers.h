@@ -13,7 +13,7 @@
 #include "index/area_table.h"
 #include "index/file_list.h"
 #include "ipf/area_page.h"
-#include "run/output_file.h"
+#include "base/output_file.h"
 
 namespace zenta {
 

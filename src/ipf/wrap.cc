@@ -1,6 +1,6 @@
 #include "ipf/wrap.h"
 
-#include "run/text.h"
+#include "base/text.h"
 
 namespace zenta {
 

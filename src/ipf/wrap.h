@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <string_view>
 
-#include "run/output_file.h"
+#include "base/output_file.h"
 
 namespace zenta {
 

@@ -3,7 +3,7 @@
 #include <optional>
 #include <utility>
 
-#include "run/fatal.h"
+#include "base/fatal.h"
 
 namespace zenta::testing {
 

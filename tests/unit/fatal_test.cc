@@ -1,4 +1,4 @@
-#include "run/fatal.h"
+#include "base/fatal.h"
 
 #include <gtest/gtest.h>
 
@@ -7,7 +7,7 @@
 #include <string>
 
 #include "ends_run.h"
-#include "run/output_file.h"
+#include "base/output_file.h"
 #include "test_support.h"
 
 namespace zenta {

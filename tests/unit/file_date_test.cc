@@ -1,4 +1,4 @@
-#include "ipf/file_date.h"
+#include "index/file_date.h"
 
 #include <gtest/gtest.h>
 #include <sys/time.h>

@@ -1,11 +1,11 @@
-#include "run/output_file.h"
+#include "base/output_file.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdint>
 #include <string>
 
-#include "run/text.h"
+#include "base/text.h"
 #include "test_support.h"
 
 namespace zenta {

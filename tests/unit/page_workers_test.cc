@@ -10,7 +10,6 @@
 #include "index/listings.h"
 #include "index/scan.h"
 #include "ipf/document.h"
-#include "run/options.h"
 #include "test_support.h"
 
 namespace zenta {
@@ -78,9 +77,7 @@ Outcome render(const ScratchDir& dir, const std::string& list, unsigned workers,
   Outcome outcome;
   CapturedConsole console;
   outcome.code = exit_code_of([&] {
-    RunOptions options;
-    options.fileListName = listPath;
-    options.configPath = configPath;
+    BookOptions options;
     options.systemName = "Test";
     options.omitUndefined = omitUndefined;
     const Configuration config = read_configuration(configPath);

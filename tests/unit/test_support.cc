@@ -7,7 +7,7 @@
 #include <sstream>
 #include <stdexcept>
 
-#include "run/console.h"
+#include "base/console.h"
 
 namespace zenta::testing {
 

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "run/output_file.h"
-#include "run/text.h"
+#include "base/output_file.h"
+#include "base/text.h"
 #include "test_support.h"
 
 namespace zenta {

@@ -1,16 +1,16 @@
-#include "run/run.h"
+#include "cli/run.h"
 
 #include "config/config_reader.h"
 #include "index/file_list.h"
 #include "index/listings.h"
 #include "index/scan.h"
 #include "ipf/document.h"
-#include "ipf/file_date.h"
-#include "run/console.h"
-#include "run/fatal.h"
-#include "run/options.h"
-#include "run/paths.h"
-#include "run/text.h"
+#include "index/file_date.h"
+#include "base/console.h"
+#include "base/fatal.h"
+#include "cli/options.h"
+#include "base/paths.h"
+#include "base/text.h"
 
 namespace zenta {
 

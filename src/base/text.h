@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "run/byte_scan.h"
+#include "base/byte_scan.h"
 
 namespace zenta {
 

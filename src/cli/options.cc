@@ -1,13 +1,13 @@
-#include "run/options.h"
+#include "cli/options.h"
 
 #include <cstdio>
 
 #include "config/configuration.h"
-#include "run/console.h"
-#include "run/fatal.h"
-#include "run/paths.h"
-#include "run/text.h"
-#include "run/version.h"
+#include "base/console.h"
+#include "base/fatal.h"
+#include "base/paths.h"
+#include "base/text.h"
+#include "base/version.h"
 
 namespace zenta {
 

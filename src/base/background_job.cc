@@ -1,4 +1,4 @@
-#include "run/background_job.h"
+#include "base/background_job.h"
 
 #include <utility>
 

@@ -1,11 +1,11 @@
-#include "run/text.h"
+#include "base/text.h"
 
 #include <cstdint>
 #include <cstring>
 #include <new>
 
-#include "run/byte_scan.h"
-#include "run/fatal.h"
+#include "base/byte_scan.h"
+#include "base/fatal.h"
 
 namespace zenta {
 

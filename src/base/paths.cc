@@ -1,9 +1,9 @@
-#include "run/paths.h"
+#include "base/paths.h"
 
 #include <filesystem>
 #include <vector>
 
-#include "run/fatal.h"
+#include "base/fatal.h"
 
 namespace zenta {
 

@@ -6,9 +6,9 @@
 #include <string>
 #include <string_view>
 
-#include "run/background_job.h"
-#include "run/byte_scan.h"
-#include "run/text.h"
+#include "base/background_job.h"
+#include "base/byte_scan.h"
+#include "base/text.h"
 
 namespace zenta {
 

@@ -1,7 +1,7 @@
 #include <string>
 #include <vector>
 
-#include "run/run.h"
+#include "cli/run.h"
 
 int main(int argc, char** argv) {
   std::vector<std::string> args;

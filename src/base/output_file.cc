@@ -1,13 +1,13 @@
-#include "run/output_file.h"
+#include "base/output_file.h"
 
 #include <cerrno>
 #include <cstdarg>
 #include <cstring>
 #include <vector>
 
-#include "run/byte_scan.h"
-#include "run/fatal.h"
-#include "run/text.h"
+#include "base/byte_scan.h"
+#include "base/fatal.h"
+#include "base/text.h"
 
 namespace zenta {
 

@@ -1,4 +1,4 @@
-#include "ipf/file_date.h"
+#include "index/file_date.h"
 
 #include <langinfo.h>
 #include <sys/stat.h>

@@ -3,17 +3,15 @@
 #include <string>
 #include <vector>
 
+#include "config/book_options.h"
+
 namespace zenta {
 
-/// What the command line sets.
-struct RunOptions {
+/// What the command line sets: the book's options and what the run itself needs.
+struct RunOptions : BookOptions {
   std::string fileListName;
-  bool split = false;
   bool listsOnly = false;
   std::string configPath = "zenta.cfg";
-  bool omitUndefined = false;
-  bool dateInTitle = false;
-  std::string systemName;  // IPF-escaped
 };
 
 /// Writes the usage text to the console's output.

@@ -1,12 +1,12 @@
-#include "run/fatal.h"
+#include "base/fatal.h"
 
 #include <cerrno>
 #include <cstdarg>
 #include <cstdio>
 #include <cstring>
 
-#include "run/console.h"
-#include "run/output_file.h"
+#include "base/console.h"
+#include "base/output_file.h"
 
 namespace zenta {
 
