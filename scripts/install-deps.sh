@@ -5,7 +5,7 @@
 # fetched when all of them are there. Uses sudo when not run as root.
 set -euo pipefail
 
-packages=(cmake make g++ libgtest-dev "$@")
+packages=(cmake make g++ libgtest-dev libicu-dev chromium "$@")
 
 missing=()
 for package in "${packages[@]}"; do

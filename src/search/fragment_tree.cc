@@ -1,0 +1,238 @@
+#include "search/fragment_tree.h"
+
+#include <bit>
+
+#include "search/posting_code.h"
+#include "search/script_file.h"
+#include "search/script_string.h"
+
+namespace zenta::search {
+
+/// A word as a leaf stores it: its list cut to the limit, and the count of all its entries.
+struct FragmentTree::Record {
+  std::string word;
+  std::uint32_t count;
+  std::string gaps;
+};
+
+/// An open prefix: the one of the current word with `depth` characters.
+struct FragmentTree::Node {
+  std::string key;
+  std::size_t depth = 0;
+  std::size_t bytes = 0;             // what all its words take
+  std::vector<Record> pending;       // its words not yet in a file (while it is not split)
+  bool split = false;                // its words go to fragments of longer prefixes
+  std::vector<std::uint64_t> bits;   // entries of all its words, once split
+  std::unique_ptr<ScriptFile> file;  // a leaf too large to hold, written as its words come
+  std::string body;                  // what that file still has to get
+  bool bodyStarted = false;
+};
+
+namespace {
+
+std::size_t record_bytes(std::string_view word, std::string_view gaps) {
+  return word.size() + gaps.size() + 16;
+}
+
+// The gaps of at most `limit` characters that code whole gaps.
+std::string_view cut_list(std::string_view gaps, std::size_t limit) {
+  if (gaps.size() <= limit) return gaps;
+  std::size_t end = limit;
+  // A gap's code ends with one of the first 32 digits; cut after the last such one.
+  while (end > 0) {
+    const char c = gaps[end - 1];
+    const bool last = (c >= '0' && c <= '9') || (c >= 'A' && c <= 'V');
+    if (last) break;
+    --end;
+  }
+  return gaps.substr(0, end);
+}
+
+void set_bits(std::vector<std::uint64_t>& bits, std::string_view gaps) {
+  std::int64_t entry = -1;
+  for (std::size_t at = 0; at < gaps.size();) {
+    entry += read_gap(gaps, at);
+    bits[static_cast<std::size_t>(entry) >> 6] |= std::uint64_t{1} << (entry & 63);
+  }
+}
+
+void append_record(std::string& body, const std::string& word, std::uint32_t count,
+                   std::string_view gaps, bool& started) {
+  if (started) body += ',';
+  started = true;
+  append_script_string(body, word);
+  body += ",\"";
+  body += gaps;
+  body += "\",";
+  body += std::to_string(count);
+}
+
+// Length of the first character of `text`, which is well-formed UTF-8 (a folded word).
+std::size_t first_char_length(std::string_view text) {
+  std::size_t n = 1;
+  while (n < text.size() && (static_cast<unsigned char>(text[n]) & 0xC0) == 0x80) ++n;
+  return n;
+}
+
+}  // namespace
+
+FragmentTree::FragmentTree(std::string folder, std::uint32_t entryCount, FragmentLimits limits)
+    : folder_(std::move(folder)), entryCount_(entryCount), limits_(limits) {
+  open_node("", 0);
+}
+
+FragmentTree::~FragmentTree() = default;
+
+FragmentTree::Node& FragmentTree::open_node(std::string_view key, std::size_t depth) {
+  auto node = std::make_unique<Node>();
+  node->key = key;
+  node->depth = depth;
+  open_.push_back(std::move(node));
+  return *open_.back();
+}
+
+std::int64_t FragmentTree::next_file(const std::string& key, bool split, std::string& path) {
+  const std::int64_t id = nextId_++;
+  path = folder_ + "/n" + std::to_string(id) + ".js";
+  if (!trie_.empty()) trie_ += ',';
+  append_script_string(trie_, key);
+  trie_ += ',';
+  trie_ += std::to_string(2 * id + (split ? 1 : 0));
+  return id;
+}
+
+void FragmentTree::write_leaf(Node& node) {
+  if (node.file == nullptr && node.pending.empty()) return;
+  if (node.file == nullptr) {
+    std::string path;
+    const std::int64_t id = next_file(node.key, false, path);
+    node.file = std::make_unique<ScriptFile>(path);
+    node.body = "ZS.f(" + std::to_string(id) + ",null,[";
+  }
+  for (const Record& record : node.pending) {
+    append_record(node.body, record.word, record.count, record.gaps, node.bodyStarted);
+  }
+  node.pending.clear();
+  node.body += "]);\n";
+  node.file->write(node.body);
+  node.file->close();
+  node.file.reset();
+  node.body.clear();
+}
+
+void FragmentTree::write_summary(Node& node) {
+  if (node.key.empty()) {  // no query asks for everything: the root has no file of its own
+    if (!trie_.empty()) trie_ += ',';
+    trie_ += "\"\",-1";
+    return;
+  }
+  std::string path;
+  const std::int64_t id = next_file(node.key, true, path);
+  std::string body = "ZS.f(" + std::to_string(id) + ",[\"";
+  const std::size_t listStart = body.size();
+  std::uint32_t count = 0;
+  std::int64_t previous = -1;
+  for (std::size_t word = 0; word < node.bits.size(); ++word) {
+    std::uint64_t bits = node.bits[word];
+    count += static_cast<std::uint32_t>(std::popcount(bits));
+    while (bits != 0 && body.size() - listStart < limits_.listChars) {
+      const std::int64_t entry = static_cast<std::int64_t>(word * 64) + std::countr_zero(bits);
+      bits &= bits - 1;
+      append_gap(body, static_cast<std::uint32_t>(entry - previous));
+      previous = entry;
+    }
+  }
+  body += "\"," + std::to_string(count) + "],null);\n";
+  ScriptFile::write_whole(path, body);
+}
+
+void FragmentTree::make_split(Node& node) {
+  node.split = true;
+  if (!node.key.empty()) {
+    node.bits.assign((static_cast<std::size_t>(entryCount_) + 63) / 64, 0);
+  }
+  // What it holds so far belongs to prefixes one character longer, closed by now: each group
+  // becomes a leaf. A word that is the prefix itself lives on in the entries of its summary.
+  Node child;
+  for (Record& record : node.pending) {
+    if (!node.bits.empty()) set_bits(node.bits, record.gaps);
+    if (record.word.size() == node.key.size()) continue;
+    const std::string_view rest = std::string_view(record.word).substr(node.key.size());
+    const std::size_t keyLength = node.key.size() + first_char_length(rest);
+    if (record.word.compare(0, keyLength, child.key) != 0 || child.key.size() != keyLength) {
+      write_leaf(child);
+      child.key = record.word.substr(0, keyLength);
+    }
+    child.pending.push_back(std::move(record));
+  }
+  write_leaf(child);
+  node.pending.clear();
+}
+
+void FragmentTree::close_deepest() {
+  std::unique_ptr<Node> node = std::move(open_.back());
+  open_.pop_back();
+  if (node->split) {
+    write_summary(*node);
+    return;
+  }
+  if (open_.empty() || open_.back()->split || node->file != nullptr) {
+    write_leaf(*node);
+    return;
+  }
+  Node& parent = *open_.back();
+  for (Record& record : node->pending) parent.pending.push_back(std::move(record));
+}
+
+void FragmentTree::add(const PostingRuns::Word& word) {
+  const std::string_view text = word.text;
+  while (open_.size() > 1 && text.compare(0, open_.back()->key.size(), open_.back()->key) != 0) {
+    close_deepest();
+  }
+  // Open the prefixes of this word below the deepest one still open.
+  while (open_.back()->depth < limits_.maxDepth && open_.back()->key.size() < text.size()) {
+    const Node& last = *open_.back();
+    const std::size_t keyLength = last.key.size() + first_char_length(text.substr(last.key.size()));
+    open_node(text.substr(0, keyLength), last.depth + 1);
+  }
+
+  const std::size_t bytes = record_bytes(text, word.gaps);
+  for (auto& node : open_) {
+    node->bytes += bytes;
+    if (!node->split && node->file == nullptr && node->bytes > limits_.leafBytes) {
+      if (node->depth < limits_.maxDepth) {
+        make_split(*node);
+      } else {  // the deepest prefixes are never split: their leaf is written as it grows
+        std::string path;
+        const std::int64_t id = next_file(node->key, false, path);
+        node->file = std::make_unique<ScriptFile>(path);
+        node->body = "ZS.f(" + std::to_string(id) + ",null,[";
+      }
+    }
+    if (!node->bits.empty()) set_bits(node->bits, word.gaps);
+  }
+
+  Node& deepest = *open_.back();
+  if (deepest.split) return;  // the word is this prefix: its entries are in the summary
+  const std::string_view kept = cut_list(word.gaps, limits_.listChars);
+  if (deepest.file != nullptr) {
+    for (const Record& record : deepest.pending) {
+      append_record(deepest.body, record.word, record.count, record.gaps, deepest.bodyStarted);
+    }
+    deepest.pending.clear();
+    append_record(deepest.body, std::string(text), word.count, kept, deepest.bodyStarted);
+    if (deepest.body.size() >= (1 << 16)) {
+      deepest.file->write(deepest.body);
+      deepest.body.clear();
+    }
+    return;
+  }
+  deepest.pending.push_back(Record{std::string(text), word.count, std::string(kept)});
+}
+
+void FragmentTree::finish() {
+  while (!open_.empty()) close_deepest();
+  ScriptFile::write_whole(folder_ + "/trie.js", "ZS.t([" + trie_ + "]);\n");
+}
+
+}  // namespace zenta::search

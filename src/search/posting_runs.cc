@@ -1,0 +1,162 @@
+#include "search/posting_runs.h"
+
+#include <algorithm>
+#include <queue>
+
+#include "search/posting_code.h"
+
+namespace zenta::search {
+namespace {
+
+// Runs merged at once; more are first merged in groups, so the read buffers stay bounded.
+constexpr std::size_t kMaxFanIn = 48;
+// What one gathered word costs besides its text and gaps: the map's node and bookkeeping.
+constexpr std::size_t kWordOverhead = 96;
+
+struct RunRecord {
+  std::string word;
+  std::uint64_t count = 0;
+  std::uint64_t first = 0;
+  std::uint64_t last = 0;
+  std::string gaps;
+};
+
+bool read_record(SpillFile& run, RunRecord& record) {
+  std::uint64_t size;
+  if (!run.get_number(size)) return false;
+  run.get_bytes(record.word, size);
+  run.get_number(record.count);
+  run.get_number(record.first);
+  run.get_number(record.last);
+  run.get_number(size);
+  run.get_bytes(record.gaps, size);
+  return true;
+}
+
+void write_record(SpillFile& run, std::string_view word, std::uint64_t count, std::uint64_t first,
+                  std::uint64_t last, std::string_view gaps) {
+  run.put_number(word.size());
+  run.put_bytes(word);
+  run.put_number(count);
+  run.put_number(first);
+  run.put_number(last);
+  run.put_number(gaps.size());
+  run.put_bytes(gaps);
+}
+
+}  // namespace
+
+PostingRuns::PostingRuns(std::string spillPrefix, std::size_t budgetBytes)
+    : spillPrefix_(std::move(spillPrefix)), budgetBytes_(budgetBytes) {}
+
+void PostingRuns::add(std::string_view word, std::uint32_t entry) {
+  auto found = gathered_.find(word);
+  if (found == gathered_.end()) {
+    Gathered fresh{entry, entry, 1, {}};
+    append_gap(fresh.gaps, entry + 1);
+    usedBytes_ += kWordOverhead + word.size();
+    gathered_.emplace(word, std::move(fresh));
+  } else {
+    Gathered& known = found->second;
+    if (known.last == entry) return;
+    const std::size_t before = known.gaps.capacity();
+    append_gap(known.gaps, entry - known.last);
+    known.last = entry;
+    ++known.count;
+    usedBytes_ += known.gaps.capacity() - before;
+  }
+  if (usedBytes_ >= budgetBytes_) spill();
+}
+
+void PostingRuns::spill() {
+  if (gathered_.empty()) return;
+  std::vector<const std::pair<const std::string, Gathered>*> order;
+  order.reserve(gathered_.size());
+  for (const auto& item : gathered_) order.push_back(&item);
+  std::sort(order.begin(), order.end(),
+            [](const auto* a, const auto* b) { return a->first < b->first; });
+  auto run = std::make_unique<SpillFile>(spillPrefix_ + std::to_string(spillNumber_++) + ".tmp");
+  for (const auto* item : order) {
+    const Gathered& g = item->second;
+    write_record(*run, item->first, g.count, g.first, g.last, g.gaps);
+  }
+  run->rewind();
+  runs_.push_back(std::move(run));
+  gathered_.clear();
+  gathered_.rehash(0);
+  usedBytes_ = 0;
+}
+
+void PostingRuns::merge_runs(
+    std::vector<std::unique_ptr<SpillFile>>& runs,
+    const std::function<void(const Word&, std::uint32_t, std::uint32_t)>& sink) {
+  std::vector<RunRecord> current(runs.size());
+  // The smallest word first, and of equal words the earlier run first.
+  auto later = [&](std::size_t a, std::size_t b) {
+    const int order = current[a].word.compare(current[b].word);
+    return order != 0 ? order > 0 : a > b;
+  };
+  std::priority_queue<std::size_t, std::vector<std::size_t>, decltype(later)> heap(later);
+  for (std::size_t i = 0; i < runs.size(); ++i) {
+    if (read_record(*runs[i], current[i])) heap.push(i);
+  }
+  std::string word;
+  std::string gaps;
+  while (!heap.empty()) {
+    std::size_t i = heap.top();
+    heap.pop();
+    word = current[i].word;
+    gaps = current[i].gaps;
+    std::uint64_t count = current[i].count;
+    const std::uint64_t first = current[i].first;
+    std::uint64_t last = current[i].last;
+    for (;;) {
+      if (read_record(*runs[i], current[i])) {
+        heap.push(i);
+      } else {
+        runs[i]->remove();
+      }
+      if (heap.empty() || current[heap.top()].word != word) break;
+      i = heap.top();
+      heap.pop();
+      // The next run's list goes on after this one: only its first gap changes.
+      const RunRecord& more = current[i];
+      std::size_t rest = 0;
+      read_gap(more.gaps, rest);
+      append_gap(gaps, static_cast<std::uint32_t>(more.first - last));
+      gaps.append(more.gaps, rest);
+      count += more.count;
+      last = more.last;
+    }
+    sink(Word{word, static_cast<std::uint32_t>(count), gaps}, static_cast<std::uint32_t>(first),
+         static_cast<std::uint32_t>(last));
+  }
+}
+
+std::unique_ptr<SpillFile> PostingRuns::merge_into_run(
+    std::vector<std::unique_ptr<SpillFile>> runs) {
+  auto merged = std::make_unique<SpillFile>(spillPrefix_ + std::to_string(spillNumber_++) + ".tmp");
+  merge_runs(runs, [&](const Word& w, std::uint32_t first, std::uint32_t last) {
+    write_record(*merged, w.text, w.count, first, last, w.gaps);
+  });
+  merged->rewind();
+  return merged;
+}
+
+void PostingRuns::merge(const std::function<void(const Word&)>& sink) {
+  spill();
+  while (runs_.size() > kMaxFanIn) {
+    std::vector<std::unique_ptr<SpillFile>> fewer;
+    for (std::size_t from = 0; from < runs_.size(); from += kMaxFanIn) {
+      const std::size_t to = std::min(runs_.size(), from + kMaxFanIn);
+      std::vector<std::unique_ptr<SpillFile>> group;
+      for (std::size_t i = from; i < to; ++i) group.push_back(std::move(runs_[i]));
+      fewer.push_back(group.size() == 1 ? std::move(group[0]) : merge_into_run(std::move(group)));
+    }
+    runs_ = std::move(fewer);
+  }
+  merge_runs(runs_, [&](const Word& w, std::uint32_t, std::uint32_t) { sink(w); });
+  runs_.clear();
+}
+
+}  // namespace zenta::search

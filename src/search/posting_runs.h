@@ -1,0 +1,70 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+#include "search/spill_file.h"
+
+namespace zenta::search {
+
+/// Gathers, for every word, the numbers of the entries that hold it, in bounded memory: when
+/// what is gathered passes its budget it is written, sorted by word, as one run to a spill
+/// file, and gathering starts again. Entry numbers never go down, so each run holds later
+/// entries than the one before, and merging runs joins a word's lists run after run.
+class PostingRuns {
+ public:
+  /// `spillPrefix` names the spill files (the prefix, a number and ".tmp").
+  PostingRuns(std::string spillPrefix, std::size_t budgetBytes);
+
+  /// Records that entry `entry` holds `word`; a word held twice by an entry counts once.
+  void add(std::string_view word, std::uint32_t entry);
+
+  /// One word of the merged runs: the folded word, the number of entries that hold it and
+  /// their gaps in the code of posting_code.h.
+  struct Word {
+    std::string_view text;
+    std::uint32_t count;
+    std::string_view gaps;
+  };
+
+  /// Spills what is left, then merges all runs and calls `sink` for every word in byte order
+  /// of the words. The spill files are deleted on the way.
+  void merge(const std::function<void(const Word&)>& sink);
+
+  /// Number of runs spilled so far (for tests).
+  std::size_t runCount() const { return runs_.size(); }
+
+ private:
+  struct Gathered {
+    std::uint32_t first;
+    std::uint32_t last;
+    std::uint32_t count;
+    std::string gaps;
+  };
+
+  void spill();
+  std::unique_ptr<SpillFile> merge_into_run(std::vector<std::unique_ptr<SpillFile>> runs);
+  void merge_runs(
+      std::vector<std::unique_ptr<SpillFile>>& runs,
+      const std::function<void(const Word&, std::uint32_t first, std::uint32_t last)>& sink);
+
+  std::string spillPrefix_;
+  std::size_t budgetBytes_;
+  std::size_t usedBytes_ = 0;
+  std::size_t spillNumber_ = 0;
+  struct WordHash {
+    using is_transparent = void;
+    std::size_t operator()(std::string_view word) const {
+      return std::hash<std::string_view>{}(word);
+    }
+  };
+  std::unordered_map<std::string, Gathered, WordHash, std::equal_to<>> gathered_;
+  std::vector<std::unique_ptr<SpillFile>> runs_;
+};
+
+}  // namespace zenta::search

@@ -1,0 +1,63 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "search/posting_runs.h"
+#include "search/words.h"
+
+namespace zenta::search {
+
+/// What the search page shows of the book around the results.
+struct SearchPageText {
+  std::string titleHtml;                 // the page's <title> and heading, escaped already
+  std::string stylesheet = "style.css";  // the book's one stylesheet
+  std::string contents = "index.html";   // the contents page
+};
+
+/// Writes the search of a web book as the book is written: search.html and search.js into
+/// the book's folder and the index into its subfolder search/. The book's writer calls
+/// begin_area and add_entry in book order and finish() at the end; until then what the
+/// entries hold is gathered in bounded memory and spilled to files in search/ (removed by
+/// finish(), and with the book's new folder by a run that ends early).
+///
+/// Texts are UTF-8; a malformed byte stands for U+FFFD. Failures end the run like any file
+/// of the run (122, 131, 117).
+class SearchIndexWriter {
+ public:
+  explicit SearchIndexWriter(std::string folder, SearchPageText page = {});
+  ~SearchIndexWriter();
+
+  /// Starts the entries of an area page: its file name in the folder and its title.
+  void begin_area(std::string_view pageHref, std::string_view title);
+
+  /// One file entry of the current area: its term, its whole description and the anchor
+  /// of the entry on the area's page (without '#').
+  void add_entry(std::string_view term, std::string_view description, std::string_view anchor);
+
+  /// Writes the rest of the index and the search page.
+  void finish();
+
+  /// Entries per file of entry records (search/e<n>.js).
+  static constexpr std::uint32_t kEntriesPerChunk = 64;
+  /// Bytes of a description that a result shows at most.
+  static constexpr std::size_t kDescriptionStart = 100;
+
+ private:
+  void gather_words(std::string_view term, std::string_view description);
+  void write_chunk();
+
+  std::string folder_;
+  std::string indexFolder_;
+  SearchPageText page_;
+  WordSplitter words_;
+  PostingRuns runs_;
+  std::uint32_t entryCount_ = 0;
+  std::int64_t areaCount_ = 0;
+  std::string areas_;
+  std::string chunk_;
+};
+
+}  // namespace zenta::search

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <cstdint>
+#include <cstdio>
+#include <string>
+#include <string_view>
+
+namespace zenta::search {
+
+/// A file of the index's own records on disk: written once, then read once from the start.
+/// Failures end the run (131 writing, 117 reading), like every other file of the run.
+class SpillFile {
+ public:
+  explicit SpillFile(std::string path);
+  SpillFile(const SpillFile&) = delete;
+  SpillFile& operator=(const SpillFile&) = delete;
+  ~SpillFile();
+
+  void put_number(std::uint64_t value);
+  void put_bytes(std::string_view bytes);
+  /// Ends writing and goes back to the start for reading.
+  void rewind();
+  /// False at the end of the file.
+  bool get_number(std::uint64_t& value);
+  void get_bytes(std::string& out, std::size_t size);
+  /// Closes and deletes the file.
+  void remove();
+
+  const std::string& path() const { return path_; }
+
+ private:
+  int get_byte();
+
+  std::string path_;
+  std::FILE* file_ = nullptr;
+};
+
+}  // namespace zenta::search
