@@ -146,10 +146,15 @@ void FragmentTree::write_summary(Node& node) {
   ScriptFile::write_whole(path, body);
 }
 
-void FragmentTree::make_split(Node& node) {
+void FragmentTree::make_split(std::size_t level) {
+  Node& node = *open_[level];
   node.split = true;
   if (!node.key.empty()) {
     node.bits.assign((static_cast<std::size_t>(entryCount_) + 63) / 64, 0);
+    // The words of its open longer prefixes are under it too (none of those is split yet).
+    for (std::size_t deeper = level + 1; deeper < open_.size(); ++deeper) {
+      for (const Record& record : open_[deeper]->pending) set_bits(node.bits, record.gaps);
+    }
   }
   // What it holds so far belongs to prefixes one character longer, closed by now: each group
   // becomes a leaf. A word that is the prefix itself lives on in the entries of its summary.
@@ -197,11 +202,12 @@ void FragmentTree::add(const PostingRuns::Word& word) {
   }
 
   const std::size_t bytes = record_bytes(text, word.gaps);
-  for (auto& node : open_) {
+  for (std::size_t level = 0; level < open_.size(); ++level) {
+    Node* node = open_[level].get();
     node->bytes += bytes;
     if (!node->split && node->file == nullptr && node->bytes > limits_.leafBytes) {
       if (node->depth < limits_.maxDepth) {
-        make_split(*node);
+        make_split(level);
       } else {  // the deepest prefixes are never split: their leaf is written as it grows
         std::string path;
         const std::int64_t id = next_file(node->key, false, path);

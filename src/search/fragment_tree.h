@@ -47,7 +47,7 @@ class FragmentTree {
 
   Node& open_node(std::string_view key, std::size_t depth);
   void close_deepest();
-  void make_split(Node& node);
+  void make_split(std::size_t level);
   void write_leaf(Node& node);
   void write_summary(Node& node);
   std::int64_t next_file(const std::string& key, bool split, std::string& path);

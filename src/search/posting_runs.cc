@@ -50,6 +50,11 @@ PostingRuns::PostingRuns(std::string spillPrefix, std::size_t budgetBytes)
     : spillPrefix_(std::move(spillPrefix)), budgetBytes_(budgetBytes) {}
 
 void PostingRuns::add(std::string_view word, std::uint32_t entry) {
+  // Runs end between entries, so that no entry is in two of them.
+  if (entry != currentEntry_) {
+    if (usedBytes_ >= budgetBytes_) spill();
+    currentEntry_ = entry;
+  }
   auto found = gathered_.find(word);
   if (found == gathered_.end()) {
     Gathered fresh{entry, entry, 1, {}};
@@ -65,7 +70,6 @@ void PostingRuns::add(std::string_view word, std::uint32_t entry) {
     ++known.count;
     usedBytes_ += known.gaps.capacity() - before;
   }
-  if (usedBytes_ >= budgetBytes_) spill();
 }
 
 void PostingRuns::spill() {

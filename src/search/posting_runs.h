@@ -22,6 +22,7 @@ class PostingRuns {
   PostingRuns(std::string spillPrefix, std::size_t budgetBytes);
 
   /// Records that entry `entry` holds `word`; a word held twice by an entry counts once.
+  /// What is gathered is spilled when a new entry begins and the budget is passed.
   void add(std::string_view word, std::uint32_t entry);
 
   /// One word of the merged runs: the folded word, the number of entries that hold it and
@@ -56,6 +57,7 @@ class PostingRuns {
   std::string spillPrefix_;
   std::size_t budgetBytes_;
   std::size_t usedBytes_ = 0;
+  std::uint32_t currentEntry_ = 0;
   std::size_t spillNumber_ = 0;
   struct WordHash {
     using is_transparent = void;
