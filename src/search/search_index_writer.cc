@@ -20,10 +20,11 @@ constexpr std::size_t kGatherBudget = 4 << 20;
 
 }  // namespace
 
-SearchIndexWriter::SearchIndexWriter(std::string folder, SearchPageText page)
+SearchIndexWriter::SearchIndexWriter(std::string folder, SearchPageText page, FragmentLimits limits)
     : folder_(std::move(folder)),
       indexFolder_(folder_ + "/search"),
       page_(std::move(page)),
+      limits_(limits),
       runs_(indexFolder_ + "/spill-", kGatherBudget) {
   if (mkdir(indexFolder_.c_str(), 0777) != 0 && errno != EEXIST) {
     fatal_exit(141, "cannot create folder %s", indexFolder_.c_str());
@@ -80,7 +81,7 @@ void SearchIndexWriter::write_chunk() {
 
 void SearchIndexWriter::finish() {
   if (entryCount_ % kEntriesPerChunk != 0) write_chunk();
-  FragmentTree tree(indexFolder_, entryCount_);
+  FragmentTree tree(indexFolder_, entryCount_, limits_);
   runs_.merge([&](const PostingRuns::Word& word) { tree.add(word); });
   tree.finish();
   ScriptFile::write_whole(indexFolder_ + "/areas.js", "ZS.a([" + areas_ + "]);\n");

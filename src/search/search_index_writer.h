@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "search/fragment_tree.h"
 #include "search/posting_runs.h"
 #include "search/words.h"
 
@@ -27,7 +28,8 @@ struct SearchPageText {
 /// of the run (122, 131, 117).
 class SearchIndexWriter {
  public:
-  explicit SearchIndexWriter(std::string folder, SearchPageText page = {});
+  explicit SearchIndexWriter(std::string folder, SearchPageText page = {},
+                             FragmentLimits limits = {});
   ~SearchIndexWriter();
 
   /// Starts the entries of an area page: its file name in the folder and its title.
@@ -52,6 +54,7 @@ class SearchIndexWriter {
   std::string folder_;
   std::string indexFolder_;
   SearchPageText page_;
+  FragmentLimits limits_;
   WordSplitter words_;
   PostingRuns runs_;
   std::uint32_t entryCount_ = 0;

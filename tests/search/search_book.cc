@@ -1,14 +1,19 @@
 // Writes a small web book with its search from a table of entries, without the rest of the
 // program: area pages with one anchor per entry, the index, search.html and search.js.
 //   search_book FOLDER TABLE     TABLE lines: "area<TAB>title" or "entry<TAB>term<TAB>text"
+//   search_book FOLDER TABLE LEAF_BYTES LIST_CHARS   the same with fragments of other sizes
 //   search_book FOLDER --list LIST  the entries of a generated file list (for the benchmark)
+//   search_book FOLDER --word-cases CASES   an empty book and word_cases.html, which runs the
+//                                 page's word rules on the table of word_cases.txt
 #include <cstdio>
 #include <fstream>
 #include <iostream>
 #include <string>
 
 #include "base/fatal.h"
+#include "search/script_string.h"
 #include "search/search_index_writer.h"
+#include "word_cases.h"
 
 namespace {
 
@@ -31,8 +36,8 @@ std::string html_text(const std::string& text) {
 
 class Book {
  public:
-  explicit Book(const std::string& folder)
-      : folder_(folder), search_(folder, {"Test book", "style.css", "index.html"}) {}
+  Book(const std::string& folder, zenta::search::FragmentLimits limits)
+      : folder_(folder), search_(folder, {"Test book", "style.css", "index.html"}, limits) {}
 
   void area(const std::string& title) {
     end_page();
@@ -121,6 +126,27 @@ void read_list(Book& book, std::istream& in) {
   flush();
 }
 
+void write_word_cases(const std::string& folder, const std::string& table) {
+  std::string script = "var CASES = [";
+  for (const auto& c : zenta::search::testing::read_word_cases(table)) {
+    script += "\n[";
+    zenta::search::append_script_string(script, c.text);
+    script += ',';
+    zenta::search::append_script_string(script, c.words);
+    script += "],";
+  }
+  std::ofstream(folder + "/word_cases.js") << script << "];\n";
+  std::ofstream(folder + "/word_cases.html")
+      << "<!DOCTYPE html>\n<meta charset=\"utf-8\">\n<title>Word cases</title>\n"
+         "<pre id=\"out\"></pre>\n<script src=\"search.js\"></script>\n"
+         "<script src=\"search/chars.js\"></script>\n<script src=\"word_cases.js\"></script>\n"
+         "<script>\nvar wrong = CASES.filter(function (c) { return ZS.words(c[0]).join(\" \") !== "
+         "c[1]; });\ndocument.getElementById(\"out\").textContent = wrong.length === 0 ? \"all "
+         "agree\" : wrong.map(function (c) { return JSON.stringify(c[0]) + \" gives \" + "
+         "JSON.stringify(ZS.words(c[0]).join(\" \")) + \", not \" + JSON.stringify(c[1]); "
+         "}).join(\"\\n\");\n</script>\n";
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -129,8 +155,16 @@ int main(int argc, char** argv) {
     return 2;
   }
   try {
-    Book book(argv[1]);
-    if (std::string(argv[2]) == "--list" && argc > 3) {
+    zenta::search::FragmentLimits limits;
+    if (argc > 4 && argv[2][0] != '-') {
+      limits.leafBytes = std::stoul(argv[3]);
+      limits.listChars = std::stoul(argv[4]);
+    }
+    Book book(argv[1], limits);
+    const std::string mode = argv[2];
+    if (mode == "--word-cases" && argc > 3) {
+      write_word_cases(argv[1], argv[3]);
+    } else if (mode == "--list" && argc > 3) {
       book.keepPages_ = false;
       std::ifstream in(argv[3], std::ios::binary);
       read_list(book, in);
