@@ -27,8 +27,12 @@ std::string OutputPlace::path_for(const std::string& name) const {
 
 void OutputPlace::check_folder() const {
   if (!folder_) return;
+  // "book/" names the same thing as "book", which the system refuses to look up with the
+  // slash when it is a file.
+  std::string path = *folder_;
+  while (path.size() > 1 && path.back() == '/') path.pop_back();
   struct stat info;
-  if (::stat(folder_->c_str(), &info) == 0 && !S_ISDIR(info.st_mode))
+  if (::stat(path.c_str(), &info) == 0 && !S_ISDIR(info.st_mode))
     fatal_exit(32, "%s is not a folder", folder_->c_str());
 }
 
