@@ -101,10 +101,11 @@ void sort_as_configured(Records& areas, const Configuration& config) {
       ranks.push_back({kLast, 0});
       continue;
     }
-    const auto group = groupRank.find(folded(area.group));
+    // Every group of a definition is named in the section; were one not, it would follow
+    // those that are, still as one group.
+    const std::size_t group = groupRank.emplace(folded(area.group), groupRank.size()).first->second;
     const auto place = areaRank.find(area.name);
-    ranks.push_back({group == groupRank.end() ? kLast : group->second,
-                     place == areaRank.end() ? 0 : place->second});
+    ranks.push_back({group, place == areaRank.end() ? 0 : place->second});
   }
   sort_by_ranks(areas, ranks);
 }
