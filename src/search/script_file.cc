@@ -2,13 +2,13 @@
 
 #include <cerrno>
 
-#include "base/fatal.h"
+#include "search/file_failure.h"
 
 namespace zenta::search {
 
 ScriptFile::ScriptFile(std::string path) : path_(std::move(path)) {
   file_ = std::fopen(path_.c_str(), "wb");
-  if (file_ == nullptr) fatal_exit(122, "cannot open %s ", path_.c_str());
+  if (file_ == nullptr) fail_file(122, "cannot open " + path_ + " ");
 }
 
 ScriptFile::~ScriptFile() {
@@ -18,7 +18,7 @@ ScriptFile::~ScriptFile() {
 void ScriptFile::write(std::string_view bytes) {
   errno = 0;
   if (std::fwrite(bytes.data(), 1, bytes.size(), file_) != bytes.size()) {
-    fatal_exit(131, "%s", "error writing file");
+    fail_file(131, "error writing file");
   }
 }
 
@@ -26,7 +26,7 @@ void ScriptFile::close() {
   errno = 0;
   const int status = std::fclose(file_);
   file_ = nullptr;
-  if (status != 0) fatal_exit(131, "%s", "error writing file");
+  if (status != 0) fail_file(131, "error writing file");
 }
 
 void ScriptFile::write_whole(const std::string& path, std::string_view bytes) {

@@ -6,8 +6,8 @@
 
 namespace zenta::search {
 
-/// A file of the book that the index writes in one go or in pieces; every failure ends the
-/// run (122 when it cannot be made, 131 when a write fails).
+/// A file of the book that the index writes in one go or in pieces; a failure throws
+/// FileFailure (122 when it cannot be made, 131 when a write fails).
 class ScriptFile {
  public:
   explicit ScriptFile(std::string path);

@@ -6,17 +6,17 @@
 
 #include "base/fatal.h"
 #include "search/fold_table.h"
-#include "search/fragment_tree.h"
 #include "search/script_file.h"
 #include "search/script_string.h"
 #include "search/search_page.h"
-#include "search/words.h"
 
 namespace zenta::search {
 namespace {
 
 // What the gathered words may take before they are spilled to disk.
 constexpr std::size_t kGatherBudget = 4 << 20;
+// Text of the entries handed to the helper thread at once.
+constexpr std::size_t kBatchBytes = 256 << 10;
 
 }  // namespace
 
@@ -31,7 +31,9 @@ SearchIndexWriter::SearchIndexWriter(std::string folder, SearchPageText page, Fr
   }
 }
 
-SearchIndexWriter::~SearchIndexWriter() = default;
+SearchIndexWriter::~SearchIndexWriter() {
+  helper_.finish();
+}
 
 void SearchIndexWriter::begin_area(std::string_view pageHref, std::string_view title) {
   if (areaCount_++ > 0) areas_ += ',';
@@ -44,21 +46,57 @@ void SearchIndexWriter::begin_area(std::string_view pageHref, std::string_view t
 
 void SearchIndexWriter::add_entry(std::string_view term, std::string_view description,
                                   std::string_view anchor) {
-  gather_words(term, description);
-  if (entryCount_ % kEntriesPerChunk != 0) chunk_ += ',';
-  append_script_string(chunk_, anchor);
-  chunk_ += ',';
-  append_script_string(chunk_, term);
-  chunk_ += ',';
-  std::string start(description.substr(0, utf8_cut(description, kDescriptionStart)));
-  if (start.size() < description.size()) start += "\u2026";
-  append_script_string(chunk_, start);
+  filling_.text.append(term).append(description).append(anchor);
+  filling_.sizes.push_back(static_cast<std::uint32_t>(term.size()));
+  filling_.sizes.push_back(static_cast<std::uint32_t>(description.size()));
+  filling_.sizes.push_back(static_cast<std::uint32_t>(anchor.size()));
   ++entryCount_;
-  if (entryCount_ % kEntriesPerChunk == 0) write_chunk();
+  if (filling_.text.size() >= kBatchBytes) hand_over();
+}
+
+void SearchIndexWriter::settle() {
+  helper_.finish();
+  if (failure_) report_failure(*failure_);
+}
+
+void SearchIndexWriter::hand_over() {
+  settle();
+  std::swap(filling_, working_);
+  filling_.text.clear();
+  filling_.sizes.clear();
+  helper_.start([this] {
+    try {
+      take_batch(working_);
+    } catch (const FileFailure& failure) {
+      failure_ = failure;
+    }
+  });
+}
+
+void SearchIndexWriter::take_batch(const Batch& batch) {
+  std::size_t at = 0;
+  for (std::size_t i = 0; i < batch.sizes.size(); i += 3) {
+    const std::string_view term(batch.text.data() + at, batch.sizes[i]);
+    const std::string_view description(term.data() + term.size(), batch.sizes[i + 1]);
+    const std::string_view anchor(description.data() + description.size(), batch.sizes[i + 2]);
+    at += term.size() + description.size() + anchor.size();
+    gather_words(term, description);
+    if (entriesTaken_ % kEntriesPerChunk != 0) chunk_ += ',';
+    append_script_string(chunk_, anchor);
+    chunk_ += ',';
+    append_script_string(chunk_, term);
+    chunk_ += ',';
+    const std::size_t cut = utf8_cut(description, kDescriptionStart);
+    std::string start(description.substr(0, cut));
+    if (cut < description.size()) start += "\u2026";
+    append_script_string(chunk_, start);
+    ++entriesTaken_;
+    if (entriesTaken_ % kEntriesPerChunk == 0) write_chunk();
+  }
 }
 
 void SearchIndexWriter::gather_words(std::string_view term, std::string_view description) {
-  const std::uint32_t entry = entryCount_;
+  const std::uint32_t entry = entriesTaken_;
   std::size_t termWords = 0;
   std::string onlyWord;
   words_.split(term, [&](std::string_view word) {
@@ -67,26 +105,31 @@ void SearchIndexWriter::gather_words(std::string_view term, std::string_view des
   });
   // The whole term is one more word when it is more than its one word (PKZ204G.EXE).
   const std::string whole = fold_text(term);
-  const bool single = termWords == 1 && whole == onlyWord;
-  if (!single && !whole.empty()) runs_.add(whole, entry);
+  if (!(termWords == 1 && whole == onlyWord) && !whole.empty()) runs_.add(whole, entry);
   words_.split(description, [&](std::string_view word) { runs_.add(word, entry); });
 }
 
 void SearchIndexWriter::write_chunk() {
-  const std::uint32_t chunk = (entryCount_ - 1) / kEntriesPerChunk;
+  const std::uint32_t chunk = (entriesTaken_ - 1) / kEntriesPerChunk;
   ScriptFile::write_whole(indexFolder_ + "/e" + std::to_string(chunk) + ".js",
                           "ZS.e(" + std::to_string(chunk) + ",[" + chunk_ + "]);\n");
   chunk_.clear();
 }
 
 void SearchIndexWriter::finish() {
-  if (entryCount_ % kEntriesPerChunk != 0) write_chunk();
-  FragmentTree tree(indexFolder_, entryCount_, limits_);
-  runs_.merge([&](const PostingRuns::Word& word) { tree.add(word); });
-  tree.finish();
-  ScriptFile::write_whole(indexFolder_ + "/areas.js", "ZS.a([" + areas_ + "]);\n");
-  ScriptFile::write_whole(indexFolder_ + "/chars.js", character_table_script());
-  write_search_page(folder_, page_);
+  hand_over();
+  settle();
+  try {
+    if (entriesTaken_ % kEntriesPerChunk != 0) write_chunk();
+    FragmentTree tree(indexFolder_, entriesTaken_, limits_);
+    runs_.merge([&](const PostingRuns::Word& word) { tree.add(word); });
+    tree.finish();
+    ScriptFile::write_whole(indexFolder_ + "/areas.js", "ZS.a([" + areas_ + "]);\n");
+    ScriptFile::write_whole(indexFolder_ + "/chars.js", character_table_script());
+    write_search_page(folder_, page_);
+  } catch (const FileFailure& failure) {
+    report_failure(failure);
+  }
 }
 
 }  // namespace zenta::search

@@ -1,10 +1,13 @@
 #pragma once
 
 #include <cstdint>
-#include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
+#include "base/background_job.h"
+#include "search/file_failure.h"
 #include "search/fragment_tree.h"
 #include "search/posting_runs.h"
 #include "search/words.h"
@@ -20,12 +23,16 @@ struct SearchPageText {
 
 /// Writes the search of a web book as the book is written: search.html and search.js into
 /// the book's folder and the index into its subfolder search/. The book's writer calls
-/// begin_area and add_entry in book order and finish() at the end; until then what the
-/// entries hold is gathered in bounded memory and spilled to files in search/ (removed by
-/// finish(), and with the book's new folder by a run that ends early).
+/// begin_area and add_entry in book order and finish() at the end, all on one thread.
 ///
-/// Texts are UTF-8; a malformed byte stands for U+FFFD. Failures end the run like any file
-/// of the run (122, 131, 117).
+/// The entries are handed in batches to a helper thread, which splits them into words,
+/// writes their records (search/e<n>.js) and gathers the words in bounded memory, spilling
+/// them to files in search/ (removed by finish(), and with the book's new folder by a run that
+/// ends early). A failure there is reported by the caller's next call. finish() merges the
+/// spilled runs into the word fragments (see FragmentTree).
+///
+/// Texts are UTF-8; a malformed byte stands for U+FFFD. Failures end the run like those of
+/// any file of the run (122, 131, 117).
 class SearchIndexWriter {
  public:
   explicit SearchIndexWriter(std::string folder, SearchPageText page = {},
@@ -48,18 +55,34 @@ class SearchIndexWriter {
   static constexpr std::size_t kDescriptionStart = 100;
 
  private:
+  /// Entries as add_entry got them, for the helper thread.
+  struct Batch {
+    std::string text;                  // term, description and anchor of each entry
+    std::vector<std::uint32_t> sizes;  // their sizes, three for each entry
+  };
+
+  void hand_over();
+  void take_batch(const Batch& batch);
   void gather_words(std::string_view term, std::string_view description);
   void write_chunk();
+  void settle();
 
   std::string folder_;
   std::string indexFolder_;
   SearchPageText page_;
   FragmentLimits limits_;
+  std::int64_t areaCount_ = 0;
+  std::uint32_t entryCount_ = 0;  // entries given so far
+  std::string areas_;
+  Batch filling_;
+
+  // Used by the helper thread while a batch is out.
+  BackgroundJob helper_;
+  Batch working_;
+  std::optional<FileFailure> failure_;
   WordSplitter words_;
   PostingRuns runs_;
-  std::uint32_t entryCount_ = 0;
-  std::int64_t areaCount_ = 0;
-  std::string areas_;
+  std::uint32_t entriesTaken_ = 0;
   std::string chunk_;
 };
 

@@ -2,7 +2,7 @@
 
 #include <cerrno>
 
-#include "base/fatal.h"
+#include "search/file_failure.h"
 
 namespace zenta::search {
 namespace {
@@ -11,7 +11,7 @@ constexpr std::size_t kBufferSize = 1 << 16;
 
 SpillFile::SpillFile(std::string path) : path_(std::move(path)) {
   file_ = std::fopen(path_.c_str(), "w+b");
-  if (file_ == nullptr) fatal_exit(122, "cannot open %s ", path_.c_str());
+  if (file_ == nullptr) fail_file(122, "cannot open " + path_ + " ");
   std::setvbuf(file_, nullptr, _IOFBF, kBufferSize);
 }
 
@@ -31,20 +31,21 @@ void SpillFile::put_number(std::uint64_t value) {
 }
 
 void SpillFile::put_bytes(std::string_view bytes) {
+  errno = 0;
   if (std::fwrite(bytes.data(), 1, bytes.size(), file_) != bytes.size()) {
-    fatal_exit(131, "%s", "error writing file");
+    fail_file(131, "error writing file");
   }
 }
 
 void SpillFile::rewind() {
   errno = 0;
-  if (std::fflush(file_) != 0) fatal_exit(131, "%s", "error writing file");
-  if (std::fseek(file_, 0, SEEK_SET) != 0) fatal_exit(117, "error reading file %s", path_.c_str());
+  if (std::fflush(file_) != 0) fail_file(131, "error writing file");
+  if (std::fseek(file_, 0, SEEK_SET) != 0) fail_file(117, "error reading file " + path_);
 }
 
 int SpillFile::get_byte() {
   const int c = std::getc(file_);
-  if (c == EOF && std::ferror(file_)) fatal_exit(117, "error reading file %s", path_.c_str());
+  if (c == EOF && std::ferror(file_)) fail_file(117, "error reading file " + path_);
   return c;
 }
 
@@ -54,7 +55,7 @@ bool SpillFile::get_number(std::uint64_t& value) {
     const int c = get_byte();
     if (c == EOF) {
       if (shift == 0) return false;
-      fatal_exit(117, "error reading file %s", path_.c_str());
+      fail_file(117, "error reading file " + path_);
     }
     value |= static_cast<std::uint64_t>(c & 0x7F) << shift;
     if ((c & 0x80) == 0) return true;
@@ -64,7 +65,7 @@ bool SpillFile::get_number(std::uint64_t& value) {
 void SpillFile::get_bytes(std::string& out, std::size_t size) {
   out.resize(size);
   if (size != 0 && std::fread(out.data(), 1, size, file_) != size) {
-    fatal_exit(117, "error reading file %s", path_.c_str());
+    fail_file(117, "error reading file " + path_);
   }
 }
 

@@ -8,7 +8,7 @@
 namespace zenta::search {
 
 /// A file of the index's own records on disk: written once, then read once from the start.
-/// Failures end the run (131 writing, 117 reading), like every other file of the run.
+/// A failure throws FileFailure (122 opening, 131 writing, 117 reading).
 class SpillFile {
  public:
   explicit SpillFile(std::string path);
