@@ -26,6 +26,10 @@ struct FragmentTree::Node {
   std::unique_ptr<ScriptFile> file;  // a leaf too large to hold, written as its words come
   std::string body;                  // what that file still has to get
   bool bodyStarted = false;
+  // Once split: leaves of its closed longer prefixes that share one file, small ones together.
+  std::vector<Record> pack;
+  std::vector<std::string> packKeys;
+  std::size_t packBytes = 0;
 };
 
 namespace {
@@ -94,11 +98,42 @@ FragmentTree::Node& FragmentTree::open_node(std::string_view key, std::size_t de
 std::int64_t FragmentTree::next_file(const std::string& key, bool split, std::string& path) {
   const std::int64_t id = nextId_++;
   path = folder_ + "/n" + std::to_string(id) + ".js";
+  name_in_trie(key, 2 * id + (split ? 1 : 0));
+  return id;
+}
+
+void FragmentTree::name_in_trie(const std::string& key, std::int64_t code) {
   if (!trie_.empty()) trie_ += ',';
   append_script_string(trie_, key);
   trie_ += ',';
-  trie_ += std::to_string(2 * id + (split ? 1 : 0));
-  return id;
+  trie_ += std::to_string(code);
+}
+
+void FragmentTree::pack_leaf(Node& parent, Node& leaf) {
+  if (leaf.pending.empty()) return;
+  parent.packKeys.push_back(leaf.key);
+  for (Record& record : leaf.pending) {
+    parent.packBytes += record_bytes(record.word, record.gaps);
+    parent.pack.push_back(std::move(record));
+  }
+  leaf.pending.clear();
+  if (parent.packBytes >= limits_.leafBytes) flush_pack(parent);
+}
+
+void FragmentTree::flush_pack(Node& parent) {
+  if (parent.packKeys.empty()) return;
+  const std::int64_t id = nextId_++;
+  for (const std::string& key : parent.packKeys) name_in_trie(key, 2 * id);
+  std::string body = "ZS.f(" + std::to_string(id) + ",null,[";
+  bool started = false;
+  for (const Record& record : parent.pack) {
+    append_record(body, record.word, record.count, record.gaps, started);
+  }
+  body += "]);\n";
+  ScriptFile::write_whole(folder_ + "/n" + std::to_string(id) + ".js", body);
+  parent.pack.clear();
+  parent.packKeys.clear();
+  parent.packBytes = 0;
 }
 
 void FragmentTree::write_leaf(Node& node) {
@@ -165,12 +200,12 @@ void FragmentTree::make_split(std::size_t level) {
     const std::string_view rest = std::string_view(record.word).substr(node.key.size());
     const std::size_t keyLength = node.key.size() + first_char_length(rest);
     if (record.word.compare(0, keyLength, child.key) != 0 || child.key.size() != keyLength) {
-      write_leaf(child);
+      pack_leaf(node, child);
       child.key = record.word.substr(0, keyLength);
     }
     child.pending.push_back(std::move(record));
   }
-  write_leaf(child);
+  pack_leaf(node, child);
   node.pending.clear();
 }
 
@@ -178,11 +213,16 @@ void FragmentTree::close_deepest() {
   std::unique_ptr<Node> node = std::move(open_.back());
   open_.pop_back();
   if (node->split) {
+    flush_pack(*node);
     write_summary(*node);
     return;
   }
-  if (open_.empty() || open_.back()->split || node->file != nullptr) {
+  if (open_.empty() || node->file != nullptr) {
     write_leaf(*node);
+    return;
+  }
+  if (open_.back()->split) {
+    pack_leaf(*open_.back(), *node);
     return;
   }
   Node& parent = *open_.back();

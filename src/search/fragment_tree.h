@@ -25,8 +25,9 @@ struct FragmentLimits {
 /// time, as a tree of prefixes. A prefix whose words are small together is one leaf fragment
 /// that lists them with their entries; a larger one is split by its next character, and its
 /// own fragment holds the entries of all its words together (what a query of just that prefix
-/// finds), the first ones when there are too many, with their count. `ZS.t([...])` in
-/// trie.js lists every prefix that has a fragment, so a query loads exactly one per word:
+/// finds), the first ones when there are too many, with their count. Small leaves of one
+/// split prefix share a file. `ZS.t([...])` in trie.js names the file of every prefix that
+/// has one, so a query loads exactly one file per word:
 ///   n<id>.js: ZS.f(id, ["gaps", count] or null, ["word", "gaps", count, ...] or null);
 ///   trie.js:  ZS.t(["prefix", 2 * id + split, ...]), id -1 for a split prefix without file.
 /// Memory stays bounded: only the prefixes of the current word are open, each holding at most
@@ -51,6 +52,9 @@ class FragmentTree {
   void write_leaf(Node& node);
   void write_summary(Node& node);
   std::int64_t next_file(const std::string& key, bool split, std::string& path);
+  void name_in_trie(const std::string& key, std::int64_t code);
+  void pack_leaf(Node& parent, Node& leaf);
+  void flush_pack(Node& parent);
 
   std::string folder_;
   std::uint32_t entryCount_;

@@ -9,7 +9,7 @@ namespace zenta::search {
 namespace {
 
 // Runs merged at once; more are first merged in groups, so the read buffers stay bounded.
-constexpr std::size_t kMaxFanIn = 48;
+constexpr std::size_t kMaxFanIn = 64;
 // What one gathered word costs besides its text and gaps: the map's node and bookkeeping.
 constexpr std::size_t kWordOverhead = 96;
 

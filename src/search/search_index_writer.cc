@@ -14,9 +14,9 @@ namespace zenta::search {
 namespace {
 
 // What the gathered words may take before they are spilled to disk.
-constexpr std::size_t kGatherBudget = 4 << 20;
+constexpr std::size_t kGatherBudget = 2 << 20;
 // Text of the entries handed to the helper thread at once.
-constexpr std::size_t kBatchBytes = 256 << 10;
+constexpr std::size_t kBatchBytes = 128 << 10;
 
 }  // namespace
 

@@ -1,18 +1,21 @@
 #include "search/spill_file.h"
 
+#include <algorithm>
 #include <cerrno>
 
 #include "search/file_failure.h"
 
 namespace zenta::search {
 namespace {
-constexpr std::size_t kBufferSize = 1 << 16;
-}
+// Many runs are read at once in a merge: their buffers are what the merge costs in memory.
+constexpr std::size_t kBufferSize = 16 << 10;
+constexpr std::size_t kWriteBufferSize = 16 << 10;
+}  // namespace
 
 SpillFile::SpillFile(std::string path) : path_(std::move(path)) {
   file_ = std::fopen(path_.c_str(), "w+b");
   if (file_ == nullptr) fail_file(122, "cannot open " + path_ + " ");
-  std::setvbuf(file_, nullptr, _IOFBF, kBufferSize);
+  std::setvbuf(file_, nullptr, _IOFBF, kWriteBufferSize);
 }
 
 SpillFile::~SpillFile() {
@@ -44,9 +47,15 @@ void SpillFile::rewind() {
 }
 
 int SpillFile::get_byte() {
-  const int c = std::getc(file_);
-  if (c == EOF && std::ferror(file_)) fail_file(117, "error reading file " + path_);
-  return c;
+  if (next_ == buffer_.size()) {
+    buffer_.resize(kBufferSize);
+    const std::size_t got = std::fread(buffer_.data(), 1, kBufferSize, file_);
+    if (got == 0 && std::ferror(file_)) fail_file(117, "error reading file " + path_);
+    buffer_.resize(got);
+    next_ = 0;
+    if (got == 0) return EOF;
+  }
+  return static_cast<unsigned char>(buffer_[next_++]);
 }
 
 bool SpillFile::get_number(std::uint64_t& value) {
@@ -63,9 +72,17 @@ bool SpillFile::get_number(std::uint64_t& value) {
 }
 
 void SpillFile::get_bytes(std::string& out, std::size_t size) {
-  out.resize(size);
-  if (size != 0 && std::fread(out.data(), 1, size, file_) != size) {
-    fail_file(117, "error reading file " + path_);
+  out.clear();
+  while (out.size() < size) {
+    if (next_ == buffer_.size()) {
+      const int c = get_byte();
+      if (c == EOF) fail_file(117, "error reading file " + path_);
+      out += static_cast<char>(c);
+      continue;
+    }
+    const std::size_t take = std::min(size - out.size(), buffer_.size() - next_);
+    out.append(buffer_, next_, take);
+    next_ += take;
   }
 }
 

@@ -33,6 +33,8 @@ class SpillFile {
 
   std::string path_;
   std::FILE* file_ = nullptr;
+  std::string buffer_;  // read ahead
+  std::size_t next_ = 0;
 };
 
 }  // namespace zenta::search

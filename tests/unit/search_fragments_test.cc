@@ -106,21 +106,20 @@ void add_words(FragmentTree& tree, const std::vector<GivenWord>& words) {
 
 // Records take their word, their code and 16 bytes: "ab" 20, "abc" 20, "abd" 20, "b" 18. With
 // 45 bytes a leaf, "abd" splits "", "a" and "ab"; "ab" and "a" keep all four entries of
-// their words, cut to 3 characters; "abc", "abd" and "b" are leaves; the word "ab" itself is
-// found through its prefix's entries.
+// their words, cut to 3 characters; the leaves "abc" and "abd" share a file, "b" has one; the
+// word "ab" itself is found through its prefix's entries.
 TEST(SearchFragments, LargePrefixesSplitAndKeepTheFirstEntriesOfAllTheirWords) {
   const std::string folder = temp_folder();
   FragmentTree tree(folder, 4, {45, 3, 8});
   add_words(tree, {{"ab", {0, 1}}, {"abc", {2}}, {"abd", {3}}, {"b", {0}}});
   EXPECT_EQ(files_in(folder),
-            (std::vector<std::string>{"n0.js", "n1.js", "n2.js", "n3.js", "n4.js", "trie.js"}));
-  EXPECT_EQ(read(folder + "/n0.js"), "ZS.f(0,null,[\"abc\",\"2\",1]);\n");
-  EXPECT_EQ(read(folder + "/n1.js"), "ZS.f(1,null,[\"abd\",\"3\",1]);\n");
+            (std::vector<std::string>{"n0.js", "n1.js", "n2.js", "n3.js", "trie.js"}));
+  EXPECT_EQ(read(folder + "/n0.js"), "ZS.f(0,null,[\"abc\",\"2\",1,\"abd\",\"3\",1]);\n");
+  EXPECT_EQ(read(folder + "/n1.js"), "ZS.f(1,[\"000\",4],null);\n");
   EXPECT_EQ(read(folder + "/n2.js"), "ZS.f(2,[\"000\",4],null);\n");
-  EXPECT_EQ(read(folder + "/n3.js"), "ZS.f(3,[\"000\",4],null);\n");
-  EXPECT_EQ(read(folder + "/n4.js"), "ZS.f(4,null,[\"b\",\"0\",1]);\n");
+  EXPECT_EQ(read(folder + "/n3.js"), "ZS.f(3,null,[\"b\",\"0\",1]);\n");
   EXPECT_EQ(read(folder + "/trie.js"),
-            "ZS.t([\"abc\",0,\"abd\",2,\"ab\",5,\"a\",7,\"b\",8,\"\",-1]);\n");
+            "ZS.t([\"abc\",0,\"abd\",0,\"ab\",3,\"a\",5,\"b\",6,\"\",-1]);\n");
   remove_folder(folder);
 }
 
