@@ -49,46 +49,86 @@ void write_record(SpillFile& run, std::string_view word, std::uint64_t count, st
 PostingRuns::PostingRuns(std::string spillPrefix, std::size_t budgetBytes)
     : spillPrefix_(std::move(spillPrefix)), budgetBytes_(budgetBytes) {}
 
+namespace {
+
+std::uint64_t hash_word(std::string_view word) {
+  std::uint64_t hash = 0xCBF29CE484222325ull;  // FNV-1a: words are short
+  for (const char c : word) hash = (hash ^ static_cast<unsigned char>(c)) * 0x100000001B3ull;
+  return hash ^ (hash >> 29);
+}
+
+}  // namespace
+
+void PostingRuns::grow_slots() {
+  std::vector<std::uint32_t> bigger(slots_.empty() ? 4096 : 2 * slots_.size(), 0);
+  const std::size_t mask = bigger.size() - 1;
+  for (std::uint32_t i = 0; i < gathered_.size(); ++i) {
+    std::size_t at = gathered_[i].hash & mask;
+    while (bigger[at] != 0) at = (at + 1) & mask;
+    bigger[at] = i + 1;
+  }
+  usedBytes_ += (bigger.size() - slots_.size()) * sizeof(std::uint32_t);
+  slots_ = std::move(bigger);
+}
+
+PostingRuns::Gathered* PostingRuns::find_or_add(std::string_view word, std::uint32_t entry) {
+  if (2 * (gathered_.size() + 1) > slots_.size()) grow_slots();
+  const std::uint64_t hash = hash_word(word);
+  const std::size_t mask = slots_.size() - 1;
+  std::size_t at = hash & mask;
+  while (slots_[at] != 0) {
+    Gathered& known = gathered_[slots_[at] - 1];
+    if (known.hash == hash && word_of(known) == word) return &known;
+    at = (at + 1) & mask;
+  }
+  slots_[at] = static_cast<std::uint32_t>(gathered_.size() + 1);
+  Gathered fresh{hash,
+                 static_cast<std::uint32_t>(words_.size()),
+                 static_cast<std::uint32_t>(word.size()),
+                 entry,
+                 entry,
+                 1,
+                 {}};
+  append_gap(fresh.gaps, entry + 1);
+  words_.append(word);
+  gathered_.push_back(std::move(fresh));
+  usedBytes_ += kWordOverhead + word.size();
+  return nullptr;
+}
+
 void PostingRuns::add(std::string_view word, std::uint32_t entry) {
   // Runs end between entries, so that no entry is in two of them.
   if (entry != currentEntry_) {
     if (usedBytes_ >= budgetBytes_) spill();
     currentEntry_ = entry;
   }
-  auto found = gathered_.find(word);
-  if (found == gathered_.end()) {
-    Gathered fresh{entry, entry, 1, {}};
-    append_gap(fresh.gaps, entry + 1);
-    usedBytes_ += kWordOverhead + word.size();
-    gathered_.emplace(word, std::move(fresh));
-  } else {
-    Gathered& known = found->second;
-    if (known.last == entry) return;
-    const std::size_t before = known.gaps.capacity();
-    append_gap(known.gaps, entry - known.last);
-    known.last = entry;
-    ++known.count;
-    usedBytes_ += known.gaps.capacity() - before;
-  }
+  Gathered* known = find_or_add(word, entry);
+  if (known == nullptr || known->last == entry) return;
+  const std::size_t before = known->gaps.capacity();
+  append_gap(known->gaps, entry - known->last);
+  known->last = entry;
+  ++known->count;
+  usedBytes_ += known->gaps.capacity() - before;
 }
 
 void PostingRuns::spill() {
   if (gathered_.empty()) return;
-  std::vector<const std::pair<const std::string, Gathered>*> order;
-  order.reserve(gathered_.size());
-  for (const auto& item : gathered_) order.push_back(&item);
-  std::sort(order.begin(), order.end(),
-            [](const auto* a, const auto* b) { return a->first < b->first; });
+  std::vector<std::uint32_t> order(gathered_.size());
+  for (std::uint32_t i = 0; i < order.size(); ++i) order[i] = i;
+  std::sort(order.begin(), order.end(), [&](std::uint32_t a, std::uint32_t b) {
+    return word_of(gathered_[a]) < word_of(gathered_[b]);
+  });
   auto run = std::make_unique<SpillFile>(spillPrefix_ + std::to_string(spillNumber_++) + ".tmp");
-  for (const auto* item : order) {
-    const Gathered& g = item->second;
-    write_record(*run, item->first, g.count, g.first, g.last, g.gaps);
+  for (const std::uint32_t i : order) {
+    const Gathered& g = gathered_[i];
+    write_record(*run, word_of(g), g.count, g.first, g.last, g.gaps);
   }
   run->rewind();
   runs_.push_back(std::move(run));
   gathered_.clear();
-  gathered_.rehash(0);
-  usedBytes_ = 0;
+  words_.clear();
+  std::fill(slots_.begin(), slots_.end(), 0);
+  usedBytes_ = slots_.size() * sizeof(std::uint32_t);
 }
 
 void PostingRuns::merge_runs(

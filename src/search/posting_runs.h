@@ -5,7 +5,6 @@
 #include <memory>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 #include <vector>
 
 #include "search/spill_file.h"
@@ -41,13 +40,22 @@ class PostingRuns {
   std::size_t runCount() const { return runs_.size(); }
 
  private:
+  // A word gathered since the last spill: its text in words_, its entries so far.
   struct Gathered {
+    std::uint64_t hash;
+    std::uint32_t wordAt;
+    std::uint32_t wordSize;
     std::uint32_t first;
     std::uint32_t last;
     std::uint32_t count;
     std::string gaps;
   };
 
+  std::string_view word_of(const Gathered& g) const {
+    return std::string_view(words_).substr(g.wordAt, g.wordSize);
+  }
+  Gathered* find_or_add(std::string_view word, std::uint32_t entry);
+  void grow_slots();
   void spill();
   std::unique_ptr<SpillFile> merge_into_run(std::vector<std::unique_ptr<SpillFile>> runs);
   void merge_runs(
@@ -59,13 +67,10 @@ class PostingRuns {
   std::size_t usedBytes_ = 0;
   std::uint32_t currentEntry_ = 0;
   std::size_t spillNumber_ = 0;
-  struct WordHash {
-    using is_transparent = void;
-    std::size_t operator()(std::string_view word) const {
-      return std::hash<std::string_view>{}(word);
-    }
-  };
-  std::unordered_map<std::string, Gathered, WordHash, std::equal_to<>> gathered_;
+  // An open-addressing table of the gathered words: slots hold an index into gathered_ + 1.
+  std::vector<std::uint32_t> slots_;
+  std::vector<Gathered> gathered_;
+  std::string words_;
   std::vector<std::unique_ptr<SpillFile>> runs_;
 };
 

@@ -15,7 +15,7 @@ constexpr std::size_t kWriteBufferSize = 16 << 10;
 SpillFile::SpillFile(std::string path) : path_(std::move(path)) {
   file_ = std::fopen(path_.c_str(), "w+b");
   if (file_ == nullptr) fail_file(122, "cannot open " + path_ + " ");
-  std::setvbuf(file_, nullptr, _IOFBF, kWriteBufferSize);
+  std::setvbuf(file_, nullptr, _IONBF, 0);  // both ways buffered here
 }
 
 SpillFile::~SpillFile() {
@@ -34,13 +34,21 @@ void SpillFile::put_number(std::uint64_t value) {
 }
 
 void SpillFile::put_bytes(std::string_view bytes) {
+  written_.append(bytes);
+  if (written_.size() >= kWriteBufferSize) flush_written();
+}
+
+void SpillFile::flush_written() {
   errno = 0;
-  if (std::fwrite(bytes.data(), 1, bytes.size(), file_) != bytes.size()) {
+  if (std::fwrite(written_.data(), 1, written_.size(), file_) != written_.size()) {
     fail_file(131, "error writing file");
   }
+  written_.clear();
 }
 
 void SpillFile::rewind() {
+  flush_written();
+  written_.shrink_to_fit();
   errno = 0;
   if (std::fflush(file_) != 0) fail_file(131, "error writing file");
   if (std::fseek(file_, 0, SEEK_SET) != 0) fail_file(117, "error reading file " + path_);

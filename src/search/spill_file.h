@@ -30,10 +30,12 @@ class SpillFile {
 
  private:
   int get_byte();
+  void flush_written();
 
   std::string path_;
   std::FILE* file_ = nullptr;
-  std::string buffer_;  // read ahead
+  std::string written_;  // not yet written
+  std::string buffer_;   // read ahead
   std::size_t next_ = 0;
 };
 
