@@ -215,6 +215,11 @@ void FragmentTree::close_deepest() {
   if (node->split) {
     flush_pack(*node);
     write_summary(*node);
+    // Words set their entries in the deepest split prefix only; the shorter ones get them here.
+    if (!open_.empty() && !open_.back()->bits.empty()) {
+      std::vector<std::uint64_t>& into = open_.back()->bits;
+      for (std::size_t i = 0; i < into.size(); ++i) into[i] |= node->bits[i];
+    }
     return;
   }
   if (open_.empty() || node->file != nullptr) {
@@ -242,6 +247,7 @@ void FragmentTree::add(const PostingRuns::Word& word) {
   }
 
   const std::size_t bytes = record_bytes(text, word.gaps);
+  Node* deepestSplit = nullptr;
   for (std::size_t level = 0; level < open_.size(); ++level) {
     Node* node = open_[level].get();
     node->bytes += bytes;
@@ -255,8 +261,9 @@ void FragmentTree::add(const PostingRuns::Word& word) {
         node->body = "ZS.f(" + std::to_string(id) + ",null,[";
       }
     }
-    if (!node->bits.empty()) set_bits(node->bits, word.gaps);
+    if (!node->bits.empty()) deepestSplit = node;
   }
+  if (deepestSplit != nullptr) set_bits(deepestSplit->bits, word.gaps);
 
   Node& deepest = *open_.back();
   if (deepest.split) return;  // the word is this prefix: its entries are in the summary
