@@ -310,6 +310,8 @@ var ZS = (function () {
     var results = document.getElementById("search-results");
     status.textContent = "Searching\u2026";
     show(query, status, results).then(function () {
+      // For the benchmark: milliseconds from the start of the page's loading to the results.
+      document.body.setAttribute("data-search-ms", String(Math.round(performance.now())));
       document.body.setAttribute("data-search", "done");
     });
   }
