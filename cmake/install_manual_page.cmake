@@ -1,6 +1,7 @@
 # Run by `cmake --install` (and by cpack): writes the manual page with the path of the
-# examples folder under the prefix of this install, which may be given only now
-# (`cmake --install build --prefix DIR`), compresses it and installs it.
+# documentation folder (the examples, the copyright file) under the prefix of this install,
+# which may be given only now (`cmake --install build --prefix DIR`), compresses the page
+# and installs it.
 #
 # Set by the install rule: ZENTA_MAN_SOURCE, ZENTA_MAN_WORK_DIR, ZENTA_GZIP (empty: the page
 # is installed uncompressed), ZENTA_DOC_DIR and ZENTA_MAN_DIR (relative to the prefix, or
@@ -18,14 +19,14 @@ under_prefix("${ZENTA_DOC_DIR}" doc_dir)
 under_prefix("${ZENTA_MAN_DIR}" man_dir)
 
 # In roff a backslash starts an escape and "-" is a hyphen: write both as themselves.
-string(REPLACE "\\" "\\e" examples "${doc_dir}/examples")
-string(REPLACE "-" "\\-" examples "${examples}")
+string(REPLACE "\\" "\\e" folder "${doc_dir}")
+string(REPLACE "-" "\\-" folder "${folder}")
 
 file(READ "${ZENTA_MAN_SOURCE}" page)
-set(definition "\n.ds zenta-examples ")
+set(definition "\n.ds zenta-doc ")
 string(FIND "${page}" "${definition}" at)
 if(at EQUAL -1)
-  message(FATAL_ERROR "${ZENTA_MAN_SOURCE} has no line \".ds zenta-examples ...\"")
+  message(FATAL_ERROR "${ZENTA_MAN_SOURCE} has no line \".ds zenta-doc ...\"")
 endif()
 string(LENGTH "${definition}" length)
 math(EXPR value_at "${at} + ${length}")
@@ -33,7 +34,7 @@ string(SUBSTRING "${page}" 0 ${value_at} head)
 string(SUBSTRING "${page}" ${value_at} -1 rest)
 string(FIND "${rest}" "\n" line_end)
 string(SUBSTRING "${rest}" ${line_end} -1 tail)
-set(page "${head}${examples}${tail}")
+set(page "${head}${folder}${tail}")
 
 # A folder of its own for each prefix, so that installs to two prefixes never meet.
 string(MD5 prefix_key "${CMAKE_INSTALL_PREFIX}")

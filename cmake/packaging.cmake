@@ -10,7 +10,7 @@ include(GNUInstallDirs)
 
 install(TARGETS zenta RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 
-# The manual page names the examples folder under the prefix, which may be given only at
+# The manual page names the documentation folder under the prefix, which may be given only at
 # install time: the page is written, gzipped (-9n, so every build gives the same bytes) and
 # installed by a script that runs then. Without gzip the plain page is installed.
 find_program(ZENTA_GZIP gzip)
@@ -70,7 +70,7 @@ else()
 endif()
 
 # Debian package: cpack -G DEB in the build directory. It installs with the prefix /usr
-# into a staging folder, so the manual page names the examples folder under /usr.
+# into a staging folder, so the manual page names the documentation folder under /usr.
 set(CPACK_GENERATOR "DEB")
 set(CPACK_PACKAGE_NAME "zenta")
 set(CPACK_PACKAGE_VERSION "${PROJECT_VERSION}")

@@ -4,7 +4,7 @@
 # Installs the build tree into a scratch prefix, given only now as an install-time prefix,
 # and compares the installed files with the files that a zenta install consists of:
 # anything missing or anything more (such as GoogleTest's headers and libraries) fails the
-# test. The installed manual page must name the examples folder under that prefix.
+# test. The installed manual page must name the documentation folder under that prefix.
 
 file(REMOVE_RECURSE "${PREFIX}")
 execute_process(COMMAND ${CMAKE_COMMAND} --install "${BUILD_DIR}" --prefix "${PREFIX}"
@@ -54,10 +54,10 @@ else()
   file(READ "${page}" text)
 endif()
 # The folder as roff text: a "-" is written "\-".
-string(REPLACE "-" "\\-" folder "${PREFIX}/share/doc/zenta/examples")
-string(FIND "${text}" "\n.ds zenta-examples ${folder}\n" at)
+string(REPLACE "-" "\\-" folder "${PREFIX}/share/doc/zenta")
+string(FIND "${text}" "\n.ds zenta-doc ${folder}\n" at)
 if(at EQUAL -1)
-  string(REGEX MATCH "\n.ds zenta-examples [^\n]*" found "${text}")
+  string(REGEX MATCH "\n.ds zenta-doc [^\n]*" found "${text}")
   message(FATAL_ERROR "the installed manual page does not name ${folder}:${found}")
 endif()
 file(REMOVE_RECURSE "${PREFIX}")
