@@ -8,10 +8,9 @@
 namespace zenta {
 
 /// Runs one job at a time on a thread of its own, so that the caller can go on meanwhile:
-/// an output file writes its last buffer while it fills the next one, and the file list
-/// reads ahead while its last bytes are taken apart. The thread starts with the first job
-/// and ends with the object. Where background threads are not allowed, each job runs at
-/// once in the caller's thread instead, with the same results.
+/// an output file writes its last buffer while it fills the next one. The thread starts with
+/// the first job and ends with the object. Where background threads are not allowed, each
+/// job runs at once in the caller's thread instead, with the same results.
 class BackgroundJob {
  public:
   BackgroundJob() = default;
