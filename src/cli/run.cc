@@ -28,6 +28,7 @@ void run_phases(const std::vector<std::string>& args) {
   const ThreadPlan threads = threads_from_environment();
   allow_background_threads(threads.backgroundWrites);
   echo_options(options);
+  options.outputPlace.check_folder();
   options.systemName = systemNameGiven ? givenSystemName : derive_system_name(options.fileListName);
   ipf_escape(options.systemName, kSystemNameLimit);
 
@@ -47,7 +48,9 @@ void run_phases(const std::vector<std::string>& args) {
     }
   }
   scan_file_list(config, fileList, scan);
-  write_listings(scan);
+  // The output folder appears only once the configuration and the scan have passed.
+  options.outputPlace.create_folder();
+  write_listings(scan, config, options.outputPlace);
 
   if (options.listsOnly) {
     progress("\n Success");
