@@ -4,13 +4,14 @@
 #include <cerrno>
 #include <new>
 
-#include "ipf/area_page.h"
 #include "base/console.h"
 #include "base/fatal.h"
 #include "base/output_file.h"
 #include "base/paths.h"
 #include "base/text.h"
 #include "base/version.h"
+#include "ipf/area_page.h"
+#include "ipf/page_workers.h"
 
 namespace zenta {
 
