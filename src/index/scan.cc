@@ -93,8 +93,9 @@ class Scanner {
   }
 
   void handle_header(std::string_view line) {
-    // The header line's own line feed is counted already.
-    const std::int64_t headerLine = reader_.line_feeds() - (raw_.back() == '\n' ? 1 : 0) + 1;
+    // The reads before the header line, less those that ended inside a line, plus one.
+    const std::int64_t headerLine =
+        lineNumber_ - reader_.unended_reads() + (raw_.back() == '\n' ? 0 : 1);
     for (std::int64_t i = 1; i < layout_.nameLine; ++i) read_header_line(line, 212);
     std::string name;
     if (!extract_area_name(layout_, line, name)) {

@@ -24,6 +24,8 @@ constexpr Markup kDefinitionPrefix("\n:dd.");
 /// Writes one area page from what the reading hands on; it lives for the page only.
 class AreaPageWriter final : public AreaSink {
  public:
+  static constexpr bool kIgnoresPlaces = true;  // IPF pages say nothing of where lines lie
+
   AreaPageWriter(PageContext& context, OutputFile& out) : ctx_(context), out_(out) {}
 
   void write_heading(const AreaRecord& area, const std::string& groupTitle) {
