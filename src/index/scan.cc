@@ -135,8 +135,6 @@ class Scanner {
   ScanResult& result_;
   std::string_view raw_;
   std::int64_t lineNumber_ = 0;    // reads so far: a line longer than 255 bytes counts twice
-  std::int64_t fileLine_ = 0;      // the file's line of the last line read by run()
-  std::int64_t nextFileLine_ = 1;  // the file's line of the next line
   std::int64_t nextLineOffset_ = 0;
   int undefinedCount_ = 0;
   bool foundTrailer_ = false;

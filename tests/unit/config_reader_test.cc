@@ -396,3 +396,50 @@ TEST_F(ConfigurationFile, ReadErrorEndsTheRunWithError209) {
 
 }  // namespace
 }  // namespace zenta
+
+namespace zenta {
+namespace {
+
+TEST_F(ConfigurationFile, TabSizeTakesANumberFrom1To32AndIsEchoedLast) {
+  const struct {
+    const char* value;
+    int tabSize;  // 0: error 69
+  } cases[] = {
+      {"8", 8},         {"1", 1},  {"32", 32},         {"  4", 4}, {"08", 8},
+      {"0", 0},         {"33", 0}, {"eight", 0},       {"-8", 0},  {"+8", 0},
+      {"8 columns", 0}, {"4x", 0}, {"99999999999", 0},
+  };
+  for (const auto& c : cases) {
+    CapturedConsole console;
+    const std::string text = kKeys + "TABSIZE = " + c.value + "\nGROUPS\n";
+    if (c.tabSize == 0) {
+      EXPECT_EQ(read_fails(text), 69) << c.value;
+      EXPECT_EQ(console.err(), "\n error 69: TABSIZE must be a number from 1 to 32") << c.value;
+      EXPECT_EQ(console.out(), echo_of_keys(0)) << c.value;
+    } else {
+      EXPECT_EQ(read(text).layout.tabSize, c.tabSize) << c.value;
+      EXPECT_EQ(console.out(),
+                echo_of_keys(0) + "\n tab stops every " + std::to_string(c.tabSize) + " columns ")
+          << c.value;
+    }
+  }
+}
+
+TEST_F(ConfigurationFile, WithoutTabSizeTabsStayAndNothingMoreIsEchoed) {
+  EXPECT_EQ(read(kKeys).layout.tabSize, 0);
+  EXPECT_EQ(console_.out(), echo_of_keys(0));
+  // Trimmed, a key line with nothing after its "=" is no key line, as for every key.
+  CapturedConsole again;
+  EXPECT_EQ(read(kKeys + "TABSIZE = \n").layout.tabSize, 0);
+  EXPECT_EQ(again.out(), echo_of_keys(0));
+}
+
+TEST_F(ConfigurationFile, LastTabSizeLineWins) {
+  CapturedConsole console;
+  EXPECT_EQ(read(kKeys + "TABSIZE = 99\nTABSIZE = 4\n").layout.tabSize, 4);
+  CapturedConsole again;
+  EXPECT_EQ(read_fails(kKeys + "TABSIZE = 4\nTABSIZE = 99\n"), 69);
+}
+
+}  // namespace
+}  // namespace zenta
