@@ -400,7 +400,19 @@ TEST_F(ConfigurationFile, ReadErrorEndsTheRunWithError209) {
 namespace zenta {
 namespace {
 
-TEST_F(ConfigurationFile, TabSizeTakesANumberFrom1To32AndIsEchoedLast) {
+/// The echo lines of kKeys without the count line, which comes after those of the new keys.
+std::string echo_of_settings(const std::string& path) {
+  return " reading " + path +
+         " \n area header starts with: ==== "
+         "\n areaname in line: 2 "
+         "\n no areanametag, areaname begins in first column"
+         "\n areanamelength: 40 "
+         "\n no Trailer"
+         "\n files beginning in line: 4 "
+         "\n file description beginning in column: 31 ";
+}
+
+TEST_F(ConfigurationFile, TabSizeTakesANumberFrom1To32AndIsEchoedAfterTheSettings) {
   const struct {
     const char* value;
     int tabSize;  // 0: error 69
@@ -415,11 +427,11 @@ TEST_F(ConfigurationFile, TabSizeTakesANumberFrom1To32AndIsEchoedLast) {
     if (c.tabSize == 0) {
       EXPECT_EQ(read_fails(text), 69) << c.value;
       EXPECT_EQ(console.err(), "\n error 69: TABSIZE must be a number from 1 to 32") << c.value;
-      EXPECT_EQ(console.out(), echo_of_keys(0)) << c.value;
+      EXPECT_EQ(console.out(), echo_of_settings(path_)) << c.value;
     } else {
       EXPECT_EQ(read(text).layout.tabSize, c.tabSize) << c.value;
-      EXPECT_EQ(console.out(),
-                echo_of_keys(0) + "\n tab stops every " + std::to_string(c.tabSize) + " columns ")
+      EXPECT_EQ(console.out(), echo_of_settings(path_) + "\n tab stops every " +
+                                   std::to_string(c.tabSize) + " columns \n 0 areas defined ")
           << c.value;
     }
   }
