@@ -95,11 +95,10 @@ class AreaPass {
 
   /// Reads the next line and notes where it lies.
   FileListReader::Result read(ReadLine& line) {
-    if constexpr (kPlaces) {
-      line.place = next_place();
-      ++reads_;
-    }
-    return fileList_.read_line(line.asRead);
+    if constexpr (kPlaces) line.place = next_place();
+    const FileListReader::Result status = fileList_.read_line(line.asRead);
+    if constexpr (kPlaces) reads_ += status == FileListReader::Result::Line;
+    return status;
   }
 
   void read_or_fail(ReadLine& line, int endCode, int errorCode) {
