@@ -134,7 +134,7 @@ class Scanner {
   FileListReader& reader_;
   ScanResult& result_;
   std::string_view raw_;
-  std::int64_t lineNumber_ = 0;    // reads so far: a line longer than 255 bytes counts twice
+  std::int64_t lineNumber_ = 0;  // reads so far: a line longer than 255 bytes counts twice
   std::int64_t nextLineOffset_ = 0;
   int undefinedCount_ = 0;
   bool foundTrailer_ = false;
@@ -145,6 +145,9 @@ class Scanner {
 
 void scan_file_list(const Configuration& config, FileListReader& reader, ScanResult& result) {
   progress("\n reading %s ", result.fileListPath.c_str());
+  // From here on the reader hands out lines with their TABs expanded, for the scan and for
+  // every writer after it (readers opened later, such as the page workers', are told alike).
+  reader.set_tab_size(config.layout.tabSize);
   Scanner(config, reader, result).run();
 }
 
