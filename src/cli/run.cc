@@ -1,16 +1,18 @@
 #include "cli/run.h"
 
+#include "base/background_job.h"
+#include "base/console.h"
+#include "base/fatal.h"
+#include "base/paths.h"
+#include "base/text.h"
+#include "cli/options.h"
+#include "cli/thread_setting.h"
 #include "config/config_reader.h"
+#include "index/file_date.h"
 #include "index/file_list.h"
 #include "index/listings.h"
 #include "index/scan.h"
 #include "ipf/document.h"
-#include "index/file_date.h"
-#include "base/console.h"
-#include "base/fatal.h"
-#include "cli/options.h"
-#include "base/paths.h"
-#include "base/text.h"
 
 namespace zenta {
 
@@ -23,6 +25,8 @@ void run_phases(const std::vector<std::string>& args) {
   bool systemNameGiven = false;
   std::string givenSystemName;
   RunOptions options = parse_arguments(args, &systemNameGiven, &givenSystemName);
+  const ThreadPlan threads = threads_from_environment();
+  allow_background_threads(threads.backgroundWrites);
   echo_options(options);
   options.outputPlace.check_folder();
   options.systemName = systemNameGiven ? givenSystemName : derive_system_name(options.fileListName);
@@ -52,7 +56,7 @@ void run_phases(const std::vector<std::string>& args) {
     progress("\n Success");
     return;
   }
-  write_document(options, config, scan, fileList, dateText);
+  write_document(options, config, scan, fileList, dateText, threads.pageWorkers);
 }
 
 }  // namespace
