@@ -108,7 +108,7 @@ FileListReader::Result FileListReader::read_line_slowly(std::string_view& text,
 }
 
 void FileListReader::expand_tabs_of(std::string_view& text, std::string_view& raw) {
-  if (std::memchr(raw.data(), '\t', raw.size()) == nullptr) return;
+  if (!has_tab(raw.data(), raw.size())) return;
   const bool cut = text.size() < raw.size();
   expand_tabs(raw, tabSize_, expanded_);
   raw = expanded_;

@@ -104,6 +104,17 @@ class FileListReader {
     return window;
   }
 
+  /// True when `line[0, size)` holds a TAB byte. Looks at up to 15 bytes past the line, which
+  /// the buffer holds (the bytes after it, or the slack); a block test inline beats a call.
+  static bool has_tab(const char* line, std::size_t size) {
+    using namespace byte_scan;
+    for (std::size_t i = 0; i < size; i += kBlock) {
+      const unsigned tabs = equal_mask(load_block(line + i), '\t');
+      if (tabs != 0) return i + first_bit(tabs) < size;
+    }
+    return false;
+  }
+
   Result read_line_slowly(std::string_view& text, std::string_view& raw);
   void expand_tabs_of(std::string_view& text, std::string_view& raw);
   bool check_position();
