@@ -103,12 +103,11 @@ FileListReader::Result FileListReader::read_line_slowly(std::string_view& text,
   }
   consumed_ += static_cast<std::int64_t>(length);
   begin_ += length;
-  if (tabSize_ != 0) expand_tabs_of(text, raw);
+  if (tabSize_ != 0 && has_tab(line, length)) expand_tabs_of(text, raw);
   return Result::Line;
 }
 
 void FileListReader::expand_tabs_of(std::string_view& text, std::string_view& raw) {
-  if (!has_tab(raw.data(), raw.size())) return;
   const bool cut = text.size() < raw.size();
   expand_tabs(raw, tabSize_, expanded_);
   raw = expanded_;

@@ -52,7 +52,7 @@ class FileListReader {
         text = bytes;
         consumed_ += static_cast<std::int64_t>(length);
         begin_ += length;
-        if (tabSize_ != 0) expand_tabs_of(text, raw);
+        if (tabSize_ != 0 && has_tab(line, length)) expand_tabs_of(text, raw);
         return Result::Line;
       }
     }
@@ -104,18 +104,20 @@ class FileListReader {
     return window;
   }
 
-  /// True when `line[0, size)` holds a TAB byte. Looks at up to 15 bytes past the line, which
+  /// True when `line[0, size)` holds a TAB byte. Looks at up to 31 bytes past the line, which
   /// the buffer holds (the bytes after it, or the slack); a block test inline beats a call.
   static bool has_tab(const char* line, std::size_t size) {
     using namespace byte_scan;
-    for (std::size_t i = 0; i < size; i += kBlock) {
-      const unsigned tabs = equal_mask(load_block(line + i), '\t');
+    for (std::size_t i = 0; i < size; i += 2 * kBlock) {
+      const unsigned tabs = equal_mask(load_block(line + i), '\t') |
+                            (equal_mask(load_block(line + i + kBlock), '\t') << kBlock);
       if (tabs != 0) return i + first_bit(tabs) < size;
     }
     return false;
   }
 
   Result read_line_slowly(std::string_view& text, std::string_view& raw);
+  /// Expands the TABs of a line just read, which has some.
   void expand_tabs_of(std::string_view& text, std::string_view& raw);
   bool check_position();
   bool fill();
@@ -123,15 +125,15 @@ class FileListReader {
 
   std::FILE* file_ = nullptr;
   std::vector<char> buffer_;
-  std::size_t begin_ = 0;        // first unread byte in buffer_
-  std::size_t end_ = 0;          // one past the last valid byte in buffer_
-  std::int64_t consumed_ = 0;    // offset of buffer_[begin_] in the file
+  std::size_t begin_ = 0;          // first unread byte in buffer_
+  std::size_t end_ = 0;            // one past the last valid byte in buffer_
+  std::int64_t consumed_ = 0;      // offset of buffer_[begin_] in the file
   std::int64_t unendedReads_ = 0;  // since open() or seek(): see unended_reads()
-  std::size_t nextRead_ = 0;     // bytes the next refill asks for
-  std::int64_t readAhead_ = -1;  // file offset at which refills stop for now, or -1
-  std::size_t nextNul_ = 0;      // first NUL byte in buffer_ at or after the last search, or end_
-  std::size_t tabSize_ = 0;      // 0: TABs stay
-  std::string expanded_;         // the line as read with its TABs expanded
+  std::size_t nextRead_ = 0;       // bytes the next refill asks for
+  std::int64_t readAhead_ = -1;    // file offset at which refills stop for now, or -1
+  std::size_t nextNul_ = 0;        // first NUL byte in buffer_ at or after the last search, or end_
+  std::size_t tabSize_ = 0;        // 0: TABs stay
+  std::string expanded_;           // the line as read with its TABs expanded
   bool atEnd_ = false;
   bool failed_ = false;
   bool positionChecked_ = false;
