@@ -20,15 +20,18 @@ constexpr std::size_t kBatchBytes = 128 << 10;
 
 }  // namespace
 
-SearchIndexWriter::SearchIndexWriter(std::string folder, SearchPageText page, FragmentLimits limits)
+SearchIndexWriter::SearchIndexWriter(std::string folder, FragmentLimits limits)
     : folder_(std::move(folder)),
       indexFolder_(folder_ + "/search"),
-      page_(std::move(page)),
       limits_(limits),
-      runs_(indexFolder_ + "/spill-", kGatherBudget) {
+      runs_(indexFolder_ + "/spill-", kGatherBudget) {}
+
+void SearchIndexWriter::make_index_folder() {
+  if (folderMade_) return;
   if (mkdir(indexFolder_.c_str(), 0777) != 0 && errno != EEXIST) {
     fatal_exit(141, "cannot create folder %s", indexFolder_.c_str());
   }
+  folderMade_ = true;
 }
 
 SearchIndexWriter::~SearchIndexWriter() {
@@ -61,6 +64,7 @@ void SearchIndexWriter::settle() {
 
 void SearchIndexWriter::hand_over() {
   settle();
+  make_index_folder();
   std::swap(filling_, working_);
   filling_.text.clear();
   filling_.sizes.clear();
@@ -116,7 +120,7 @@ void SearchIndexWriter::write_chunk() {
   chunk_.clear();
 }
 
-void SearchIndexWriter::finish() {
+void SearchIndexWriter::finish(const SearchPageText& page) {
   hand_over();
   settle();
   try {
@@ -126,7 +130,7 @@ void SearchIndexWriter::finish() {
     tree.finish();
     ScriptFile::write_whole(indexFolder_ + "/areas.js", "ZS.a([" + areas_ + "]);\n");
     ScriptFile::write_whole(indexFolder_ + "/chars.js", character_table_script());
-    write_search_page(folder_, page_);
+    write_search_page(folder_, page);
   } catch (const FileFailure& failure) {
     report_failure(failure);
   }

@@ -35,8 +35,8 @@ struct SearchPageText {
 /// any file of the run (122, 131, 117).
 class SearchIndexWriter {
  public:
-  explicit SearchIndexWriter(std::string folder, SearchPageText page = {},
-                             FragmentLimits limits = {});
+  /// `folder` is the book's folder; it need not exist before the first area begins.
+  explicit SearchIndexWriter(std::string folder, FragmentLimits limits = {});
   ~SearchIndexWriter();
 
   /// Starts the entries of an area page: its file name in the folder and its title.
@@ -47,7 +47,7 @@ class SearchIndexWriter {
   void add_entry(std::string_view term, std::string_view description, std::string_view anchor);
 
   /// Writes the rest of the index and the search page.
-  void finish();
+  void finish(const SearchPageText& page);
 
   /// Entries per file of entry records (search/e<n>.js).
   static constexpr std::uint32_t kEntriesPerChunk = 64;
@@ -66,11 +66,12 @@ class SearchIndexWriter {
   void gather_words(std::string_view term, std::string_view description);
   void write_chunk();
   void settle();
+  void make_index_folder();
 
   std::string folder_;
   std::string indexFolder_;
-  SearchPageText page_;
   FragmentLimits limits_;
+  bool folderMade_ = false;
   std::int64_t areaCount_ = 0;
   std::uint32_t entryCount_ = 0;  // entries given so far
   std::string areas_;

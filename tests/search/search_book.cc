@@ -37,7 +37,7 @@ std::string html_text(const std::string& text) {
 class Book {
  public:
   Book(const std::string& folder, zenta::search::FragmentLimits limits)
-      : folder_(folder), search_(folder, {"Test book", "style.css", "index.html"}, limits) {}
+      : folder_(folder), search_(folder, limits) {}
 
   void area(const std::string& title) {
     end_page();
@@ -63,7 +63,7 @@ class Book {
 
   void finish() {
     end_page();
-    search_.finish();
+    search_.finish({"Test book", "style.css", "index.html"});
   }
 
   bool keepPages_ = true;
