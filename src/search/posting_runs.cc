@@ -49,16 +49,6 @@ void write_record(SpillFile& run, std::string_view word, std::uint64_t count, st
 PostingRuns::PostingRuns(std::string spillPrefix, std::size_t budgetBytes)
     : spillPrefix_(std::move(spillPrefix)), budgetBytes_(budgetBytes) {}
 
-namespace {
-
-std::uint64_t hash_word(std::string_view word) {
-  std::uint64_t hash = 0xCBF29CE484222325ull;  // FNV-1a: words are short
-  for (const char c : word) hash = (hash ^ static_cast<unsigned char>(c)) * 0x100000001B3ull;
-  return hash ^ (hash >> 29);
-}
-
-}  // namespace
-
 void PostingRuns::grow_slots() {
   std::vector<std::uint32_t> bigger(slots_.empty() ? 4096 : 2 * slots_.size(), 0);
   const std::size_t mask = bigger.size() - 1;
@@ -71,9 +61,9 @@ void PostingRuns::grow_slots() {
   slots_ = std::move(bigger);
 }
 
-PostingRuns::Gathered* PostingRuns::find_or_add(std::string_view word, std::uint32_t entry) {
+PostingRuns::Gathered* PostingRuns::find_or_add(std::string_view word, std::uint64_t hash,
+                                                std::uint32_t entry) {
   if (2 * (gathered_.size() + 1) > slots_.size()) grow_slots();
-  const std::uint64_t hash = hash_word(word);
   const std::size_t mask = slots_.size() - 1;
   std::size_t at = hash & mask;
   while (slots_[at] != 0) {
@@ -96,13 +86,13 @@ PostingRuns::Gathered* PostingRuns::find_or_add(std::string_view word, std::uint
   return nullptr;
 }
 
-void PostingRuns::add(std::string_view word, std::uint32_t entry) {
+void PostingRuns::add(std::string_view word, std::uint64_t hash, std::uint32_t entry) {
   // Runs end between entries, so that no entry is in two of them.
   if (entry != currentEntry_) {
     if (usedBytes_ >= budgetBytes_) spill();
     currentEntry_ = entry;
   }
-  Gathered* known = find_or_add(word, entry);
+  Gathered* known = find_or_add(word, hash, entry);
   if (known == nullptr || known->last == entry) return;
   const std::size_t before = known->gaps.capacity();
   append_gap(known->gaps, entry - known->last);
@@ -187,20 +177,38 @@ std::unique_ptr<SpillFile> PostingRuns::merge_into_run(
   return merged;
 }
 
-void PostingRuns::merge(const std::function<void(const Word&)>& sink) {
-  spill();
-  while (runs_.size() > kMaxFanIn) {
+void PostingRuns::merge_fewer(std::vector<std::unique_ptr<SpillFile>>& runs, std::size_t most) {
+  while (runs.size() > most) {
     std::vector<std::unique_ptr<SpillFile>> fewer;
-    for (std::size_t from = 0; from < runs_.size(); from += kMaxFanIn) {
-      const std::size_t to = std::min(runs_.size(), from + kMaxFanIn);
+    for (std::size_t from = 0; from < runs.size(); from += kMaxFanIn) {
+      const std::size_t to = std::min(runs.size(), from + kMaxFanIn);
       std::vector<std::unique_ptr<SpillFile>> group;
-      for (std::size_t i = from; i < to; ++i) group.push_back(std::move(runs_[i]));
+      for (std::size_t i = from; i < to; ++i) group.push_back(std::move(runs[i]));
       fewer.push_back(group.size() == 1 ? std::move(group[0]) : merge_into_run(std::move(group)));
     }
-    runs_ = std::move(fewer);
+    runs = std::move(fewer);
   }
-  merge_runs(runs_, [&](const Word& w, std::uint32_t, std::uint32_t) { sink(w); });
-  runs_.clear();
+}
+
+void PostingRuns::compact() {
+  spill();
+  merge_fewer(runs_, 1);
+}
+
+void PostingRuns::merge(const std::function<void(const Word&)>& sink) {
+  merge_all({this}, sink);
+}
+
+void PostingRuns::merge_all(const std::vector<PostingRuns*>& all,
+                            const std::function<void(const Word&)>& sink) {
+  std::vector<std::unique_ptr<SpillFile>> runs;
+  for (PostingRuns* one : all) {
+    one->spill();
+    for (auto& run : one->runs_) runs.push_back(std::move(run));
+    one->runs_.clear();
+  }
+  all.front()->merge_fewer(runs, kMaxFanIn);
+  all.front()->merge_runs(runs, [&](const Word& w, std::uint32_t, std::uint32_t) { sink(w); });
 }
 
 }  // namespace zenta::search

@@ -22,7 +22,16 @@ class PostingRuns {
 
   /// Records that entry `entry` holds `word`; a word held twice by an entry counts once.
   /// What is gathered is spilled when a new entry begins and the budget is passed.
-  void add(std::string_view word, std::uint32_t entry);
+  void add(std::string_view word, std::uint32_t entry) { add(word, hash_word(word), entry); }
+  /// The same with the word's hash_word.
+  void add(std::string_view word, std::uint64_t hash, std::uint32_t entry);
+
+  /// The hash of a word that gathering uses.
+  static std::uint64_t hash_word(std::string_view word) {
+    std::uint64_t hash = 0xCBF29CE484222325ull;  // FNV-1a: words are short
+    for (const char c : word) hash = (hash ^ static_cast<unsigned char>(c)) * 0x100000001B3ull;
+    return hash ^ (hash >> 29);
+  }
 
   /// One word of the merged runs: the folded word, the number of entries that hold it and
   /// their gaps in the code of posting_code.h.
@@ -35,6 +44,15 @@ class PostingRuns {
   /// Spills what is left, then merges all runs and calls `sink` for every word in byte order
   /// of the words. The spill files are deleted on the way.
   void merge(const std::function<void(const Word&)>& sink);
+
+  /// Spills what is left and merges the runs into one, so that a later merge of several
+  /// gatherers' runs reads few files.
+  void compact();
+
+  /// Merges the runs of several gatherers, whose words differ (each word is gathered by one
+  /// of them), as merge() does for one.
+  static void merge_all(const std::vector<PostingRuns*>& all,
+                        const std::function<void(const Word&)>& sink);
 
   /// Number of runs spilled so far (for tests).
   std::size_t runCount() const { return runs_.size(); }
@@ -54,7 +72,8 @@ class PostingRuns {
   std::string_view word_of(const Gathered& g) const {
     return std::string_view(words_).substr(g.wordAt, g.wordSize);
   }
-  Gathered* find_or_add(std::string_view word, std::uint32_t entry);
+  Gathered* find_or_add(std::string_view word, std::uint64_t hash, std::uint32_t entry);
+  void merge_fewer(std::vector<std::unique_ptr<SpillFile>>& runs, std::size_t most);
   void grow_slots();
   void spill();
   std::unique_ptr<SpillFile> merge_into_run(std::vector<std::unique_ptr<SpillFile>> runs);

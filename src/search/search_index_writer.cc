@@ -13,18 +13,31 @@
 namespace zenta::search {
 namespace {
 
-// What the gathered words may take before they are spilled to disk.
+// What the gathered words may take, for all gatherers, before they are spilled to disk.
 constexpr std::size_t kGatherBudget = 2 << 20;
-// Text of the entries handed to the helper thread at once.
+// Text of the entries handed to the helper threads at once.
 constexpr std::size_t kBatchBytes = 128 << 10;
 
 }  // namespace
 
-SearchIndexWriter::SearchIndexWriter(std::string folder, FragmentLimits limits)
+SearchIndexWriter::SearchIndexWriter(std::string folder, unsigned helpers, FragmentLimits limits)
     : folder_(std::move(folder)),
       indexFolder_(folder_ + "/search"),
       limits_(limits),
-      runs_(indexFolder_ + "/spill-", kGatherBudget) {}
+      records_(indexFolder_) {
+  const unsigned parts = helpers == 0 ? 1 : helpers;
+  for (unsigned part = 0; part < parts; ++part) {
+    gatherers_.push_back(std::make_unique<WordGatherer>(
+        indexFolder_ + "/spill-" + std::to_string(part) + "-", kGatherBudget / parts, part, parts));
+  }
+  if (helpers > 0) {
+    for (unsigned i = 0; i <= parts; ++i) helpers_.push_back(std::make_unique<Helper>());
+  }
+}
+
+SearchIndexWriter::~SearchIndexWriter() {
+  for (auto& helper : helpers_) helper->job.finish();
+}
 
 void SearchIndexWriter::make_index_folder() {
   if (folderMade_) return;
@@ -32,10 +45,6 @@ void SearchIndexWriter::make_index_folder() {
     fatal_exit(141, "cannot create folder %s", indexFolder_.c_str());
   }
   folderMade_ = true;
-}
-
-SearchIndexWriter::~SearchIndexWriter() {
-  helper_.finish();
 }
 
 void SearchIndexWriter::begin_area(std::string_view pageHref, std::string_view title) {
@@ -49,84 +58,72 @@ void SearchIndexWriter::begin_area(std::string_view pageHref, std::string_view t
 
 void SearchIndexWriter::add_entry(std::string_view term, std::string_view description,
                                   std::string_view anchor) {
-  filling_.text.append(term).append(description).append(anchor);
-  filling_.sizes.push_back(static_cast<std::uint32_t>(term.size()));
-  filling_.sizes.push_back(static_cast<std::uint32_t>(description.size()));
-  filling_.sizes.push_back(static_cast<std::uint32_t>(anchor.size()));
+  filling_.add(term, description, anchor);
   ++entryCount_;
   if (filling_.text.size() >= kBatchBytes) hand_over();
 }
 
 void SearchIndexWriter::settle() {
-  helper_.finish();
-  if (failure_) report_failure(*failure_);
+  for (auto& helper : helpers_) helper->job.finish();
+  for (auto& helper : helpers_) {
+    if (helper->failure) report_failure(*helper->failure);
+  }
+}
+
+// Work 0 is the records, work k + 1 gatherer k: each on its helper, or all here.
+void SearchIndexWriter::run_on_helpers(const std::function<void(std::size_t)>& work) {
+  const std::size_t count = gatherers_.size() + 1;
+  if (helpers_.empty()) {
+    try {
+      for (std::size_t i = 0; i < count; ++i) work(i);
+    } catch (const FileFailure& failure) {
+      report_failure(failure);
+    }
+    return;
+  }
+  for (std::size_t i = 0; i < count; ++i) {
+    Helper& helper = *helpers_[i];
+    helper.job.start([&helper, work, i] {
+      try {
+        work(i);
+      } catch (const FileFailure& failure) {
+        helper.failure = failure;
+      }
+    });
+  }
 }
 
 void SearchIndexWriter::hand_over() {
   settle();
   make_index_folder();
   std::swap(filling_, working_);
-  filling_.text.clear();
-  filling_.sizes.clear();
-  helper_.start([this] {
-    try {
-      take_batch(working_);
-    } catch (const FileFailure& failure) {
-      failure_ = failure;
+  filling_.clear(entryCount_);
+  run_on_helpers([this](std::size_t i) {
+    if (i == 0) {
+      records_.take(working_);
+    } else {
+      gatherers_[i - 1]->take(working_);
     }
   });
-}
-
-void SearchIndexWriter::take_batch(const Batch& batch) {
-  std::size_t at = 0;
-  for (std::size_t i = 0; i < batch.sizes.size(); i += 3) {
-    const std::string_view term(batch.text.data() + at, batch.sizes[i]);
-    const std::string_view description(term.data() + term.size(), batch.sizes[i + 1]);
-    const std::string_view anchor(description.data() + description.size(), batch.sizes[i + 2]);
-    at += term.size() + description.size() + anchor.size();
-    gather_words(term, description);
-    if (entriesTaken_ % kEntriesPerChunk != 0) chunk_ += ',';
-    append_script_string(chunk_, anchor);
-    chunk_ += ',';
-    append_script_string(chunk_, term);
-    chunk_ += ',';
-    const std::size_t cut = utf8_cut(description, kDescriptionStart);
-    std::string start(description.substr(0, cut));
-    if (cut < description.size()) start += "\u2026";
-    append_script_string(chunk_, start);
-    ++entriesTaken_;
-    if (entriesTaken_ % kEntriesPerChunk == 0) write_chunk();
-  }
-}
-
-void SearchIndexWriter::gather_words(std::string_view term, std::string_view description) {
-  const std::uint32_t entry = entriesTaken_;
-  std::size_t termWords = 0;
-  std::string onlyWord;
-  words_.split(term, [&](std::string_view word) {
-    runs_.add(word, entry);
-    if (++termWords == 1) onlyWord = word;
-  });
-  // The whole term is one more word when it is more than its one word (PKZ204G.EXE).
-  const std::string whole = fold_text(term);
-  if (!(termWords == 1 && whole == onlyWord) && !whole.empty()) runs_.add(whole, entry);
-  words_.split(description, [&](std::string_view word) { runs_.add(word, entry); });
-}
-
-void SearchIndexWriter::write_chunk() {
-  const std::uint32_t chunk = (entriesTaken_ - 1) / kEntriesPerChunk;
-  ScriptFile::write_whole(indexFolder_ + "/e" + std::to_string(chunk) + ".js",
-                          "ZS.e(" + std::to_string(chunk) + ",[" + chunk_ + "]);\n");
-  chunk_.clear();
 }
 
 void SearchIndexWriter::finish(const SearchPageText& page) {
   hand_over();
   settle();
+  // Each gatherer merges its own runs into one, side by side; then one merge of those.
+  run_on_helpers([this](std::size_t i) {
+    if (i == 0) {
+      records_.finish();
+    } else {
+      gatherers_[i - 1]->runs().compact();
+    }
+  });
+  settle();
   try {
-    if (entriesTaken_ % kEntriesPerChunk != 0) write_chunk();
-    FragmentTree tree(indexFolder_, entriesTaken_, limits_);
-    runs_.merge([&](const PostingRuns::Word& word) { tree.add(word); });
+    FragmentTree tree(indexFolder_, entryCount_, limits_);
+    std::vector<PostingRuns*> all;
+    for (auto& gatherer : gatherers_) all.push_back(&gatherer->runs());
+    PostingRuns::merge_all(all, [&](const PostingRuns::Word& word) { tree.add(word); });
     tree.finish();
     ScriptFile::write_whole(indexFolder_ + "/areas.js", "ZS.a([" + areas_ + "]);\n");
     ScriptFile::write_whole(indexFolder_ + "/chars.js", character_table_script());

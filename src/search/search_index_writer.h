@@ -1,16 +1,18 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "base/background_job.h"
+#include "search/entry_batch.h"
+#include "search/entry_records.h"
 #include "search/file_failure.h"
 #include "search/fragment_tree.h"
-#include "search/posting_runs.h"
-#include "search/words.h"
+#include "search/word_gatherer.h"
 
 namespace zenta::search {
 
@@ -25,18 +27,21 @@ struct SearchPageText {
 /// the book's folder and the index into its subfolder search/. The book's writer calls
 /// begin_area and add_entry in book order and finish() at the end, all on one thread.
 ///
-/// The entries are handed in batches to a helper thread, which splits them into words,
-/// writes their records (search/e<n>.js) and gathers the words in bounded memory, spilling
-/// them to files in search/ (removed by finish(), and with the book's new folder by a run that
-/// ends early). A failure there is reported by the caller's next call. finish() merges the
-/// spilled runs into the word fragments (see FragmentTree).
+/// The entries are handed over in batches to helper threads: one writes their records
+/// (EntryRecords), the others take them apart into words and gather those in bounded memory,
+/// each its share of the words, spilling them to files in search/ (removed by finish(), and
+/// with the book's new folder by a run that ends early). A failure there is reported by the
+/// caller's next call. finish() merges the spilled runs into the word fragments
+/// (FragmentTree). Without helpers all of it runs on the caller's thread. The files are the
+/// same for any number of helpers.
 ///
 /// Texts are UTF-8; a malformed byte stands for U+FFFD. Failures end the run like those of
 /// any file of the run (122, 131, 117).
 class SearchIndexWriter {
  public:
-  /// `folder` is the book's folder; it need not exist before the first area begins.
-  explicit SearchIndexWriter(std::string folder, FragmentLimits limits = {});
+  /// `folder` is the book's folder; it need not exist before the first entries come.
+  /// `helpers`: threads that gather words (0: none, everything on the caller's thread).
+  explicit SearchIndexWriter(std::string folder, unsigned helpers = 1, FragmentLimits limits = {});
   ~SearchIndexWriter();
 
   /// Starts the entries of an area page: its file name in the folder and its title.
@@ -49,23 +54,16 @@ class SearchIndexWriter {
   /// Writes the rest of the index and the search page.
   void finish(const SearchPageText& page);
 
-  /// Entries per file of entry records (search/e<n>.js).
-  static constexpr std::uint32_t kEntriesPerChunk = 64;
-  /// Bytes of a description that a result shows at most.
-  static constexpr std::size_t kDescriptionStart = 100;
-
  private:
-  /// Entries as add_entry got them, for the helper thread.
-  struct Batch {
-    std::string text;                  // term, description and anchor of each entry
-    std::vector<std::uint32_t> sizes;  // their sizes, three for each entry
+  /// A helper thread and what it does with each batch.
+  struct Helper {
+    BackgroundJob job;
+    std::optional<FileFailure> failure;
   };
 
   void hand_over();
-  void take_batch(const Batch& batch);
-  void gather_words(std::string_view term, std::string_view description);
-  void write_chunk();
   void settle();
+  void run_on_helpers(const std::function<void(std::size_t)>& work);
   void make_index_folder();
 
   std::string folder_;
@@ -75,16 +73,13 @@ class SearchIndexWriter {
   std::int64_t areaCount_ = 0;
   std::uint32_t entryCount_ = 0;  // entries given so far
   std::string areas_;
-  Batch filling_;
+  EntryBatch filling_;
 
-  // Used by the helper thread while a batch is out.
-  BackgroundJob helper_;
-  Batch working_;
-  std::optional<FileFailure> failure_;
-  WordSplitter words_;
-  PostingRuns runs_;
-  std::uint32_t entriesTaken_ = 0;
-  std::string chunk_;
+  // Used by the helper threads while a batch is out.
+  EntryBatch working_;
+  EntryRecords records_;
+  std::vector<std::unique_ptr<WordGatherer>> gatherers_;
+  std::vector<std::unique_ptr<Helper>> helpers_;  // one for the records, one per gatherer
 };
 
 }  // namespace zenta::search

@@ -8,7 +8,7 @@
 namespace zenta::search {
 namespace {
 // Many runs are read at once in a merge: their buffers are what the merge costs in memory.
-constexpr std::size_t kBufferSize = 16 << 10;
+constexpr std::size_t kBufferSize = 8 << 10;
 constexpr std::size_t kWriteBufferSize = 16 << 10;
 }  // namespace
 

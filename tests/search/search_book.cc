@@ -37,7 +37,7 @@ std::string html_text(const std::string& text) {
 class Book {
  public:
   Book(const std::string& folder, zenta::search::FragmentLimits limits)
-      : folder_(folder), search_(folder, limits) {}
+      : folder_(folder), search_(folder, 2, limits) {}
 
   void area(const std::string& title) {
     end_page();
