@@ -1,7 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <cstring>
 #include <string>
+#include <vector>
 
+#include "search/fold_table.h"
 #include "search/words.h"
 #include "word_cases.h"
 
@@ -53,6 +57,43 @@ TEST(SearchWords, WholeTextFoldsEveryCharacter) {
                       "e+\xFF"),
             "strasse+\xEF\xBF\xBD");
   EXPECT_EQ(fold_text(""), "");
+}
+
+}  // namespace
+}  // namespace zenta::search
+
+namespace zenta::search {
+namespace {
+
+// The page's table (search/chars.js) says of every character what the index writer does.
+TEST(SearchCharacterTable, AgreesWithTheWriterOnEveryCharacter) {
+  const std::string script = character_table_script();
+  const std::size_t rangesEnd = script.find("],[");
+  ASSERT_EQ(script.rfind("ZS.c([", 0), 0u);
+  ASSERT_NE(rangesEnd, std::string::npos);
+  std::vector<bool> word(0x110000, false);
+  const char* at = script.c_str() + 6;
+  while (at < script.c_str() + rangesEnd) {
+    char* next;
+    const long first = std::strtol(at, &next, 10);
+    const long last = std::strtol(next + 1, &next, 10);
+    for (long c = first; c <= last; ++c) word[c] = true;
+    at = next + 1;
+  }
+  std::vector<bool> folds(0x110000, false);
+  for (at = script.c_str() + rangesEnd + 3; *at >= '0' && *at <= '9';) {
+    char* next;
+    folds[std::strtol(at, &next, 10)] = true;
+    at = std::strchr(next + 2, '"') + 2;  // past the folded string and its comma
+  }
+  for (char32_t c = 0; c < 0x110000; ++c) {
+    ASSERT_EQ(word[c], is_word_char(c)) << static_cast<unsigned>(c);
+    if (c >= 0xD800 && c <= 0xDFFF) continue;
+    std::string folded, itself;
+    append_folded(folded, c);
+    append_utf8(itself, c);
+    ASSERT_EQ(folds[c], folded != itself) << static_cast<unsigned>(c);
+  }
 }
 
 }  // namespace
