@@ -1,6 +1,7 @@
 #include "search/posting_runs.h"
 
 #include <algorithm>
+#include <iterator>
 #include <queue>
 
 #include "search/posting_code.h"
@@ -42,6 +43,26 @@ void write_record(SpillFile& run, std::string_view word, std::uint64_t count, st
   run.put_number(last);
   run.put_number(gaps.size());
   run.put_bytes(gaps);
+}
+
+std::vector<std::uint32_t> decode_gaps(std::string_view gaps) {
+  std::vector<std::uint32_t> entries;
+  std::int64_t entry = -1;
+  for (std::size_t at = 0; at < gaps.size();) {
+    entry += read_gap(gaps, at);
+    entries.push_back(static_cast<std::uint32_t>(entry));
+  }
+  return entries;
+}
+
+std::string encode_gaps(const std::vector<std::uint32_t>& entries) {
+  std::string gaps;
+  std::int64_t previous = -1;
+  for (const std::uint32_t entry : entries) {
+    append_gap(gaps, static_cast<std::uint32_t>(entry - previous));
+    previous = entry;
+  }
+  return gaps;
 }
 
 }  // namespace
@@ -136,13 +157,14 @@ void PostingRuns::merge_runs(
   }
   std::string word;
   std::string gaps;
+  std::vector<std::uint32_t> merged;
   while (!heap.empty()) {
     std::size_t i = heap.top();
     heap.pop();
     word = current[i].word;
     gaps = current[i].gaps;
     std::uint64_t count = current[i].count;
-    const std::uint64_t first = current[i].first;
+    std::uint64_t first = current[i].first;
     std::uint64_t last = current[i].last;
     for (;;) {
       if (read_record(*runs[i], current[i])) {
@@ -153,14 +175,26 @@ void PostingRuns::merge_runs(
       if (heap.empty() || current[heap.top()].word != word) break;
       i = heap.top();
       heap.pop();
-      // The next run's list goes on after this one: only its first gap changes.
       const RunRecord& more = current[i];
-      std::size_t rest = 0;
-      read_gap(more.gaps, rest);
-      append_gap(gaps, static_cast<std::uint32_t>(more.first - last));
-      gaps.append(more.gaps, rest);
       count += more.count;
-      last = more.last;
+      first = std::min(first, more.first);
+      if (more.first > last) {
+        // The next run's list goes on after this one: only its first gap changes.
+        std::size_t rest = 0;
+        read_gap(more.gaps, rest);
+        append_gap(gaps, static_cast<std::uint32_t>(more.first - last));
+        gaps.append(more.gaps, rest);
+        last = more.last;
+        continue;
+      }
+      // Runs of different gatherers take turns in the entries: the lists are merged.
+      const std::vector<std::uint32_t> mine = decode_gaps(gaps);
+      const std::vector<std::uint32_t> theirs = decode_gaps(more.gaps);
+      merged.clear();
+      std::merge(mine.begin(), mine.end(), theirs.begin(), theirs.end(),
+                 std::back_inserter(merged));
+      gaps = encode_gaps(merged);
+      last = std::max(last, more.last);
     }
     sink(Word{word, static_cast<std::uint32_t>(count), gaps}, static_cast<std::uint32_t>(first),
          static_cast<std::uint32_t>(last));

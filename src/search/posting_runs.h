@@ -14,7 +14,8 @@ namespace zenta::search {
 /// Gathers, for every word, the numbers of the entries that hold it, in bounded memory: when
 /// what is gathered passes its budget it is written, sorted by word, as one run to a spill
 /// file, and gathering starts again. Entry numbers never go down, so each run holds later
-/// entries than the one before, and merging runs joins a word's lists run after run.
+/// entries than the one before, and merging runs joins a word's lists run after run; lists
+/// of runs from different gatherers, which take turns in the entries, are merged.
 class PostingRuns {
  public:
   /// `spillPrefix` names the spill files (the prefix, a number and ".tmp").
@@ -49,8 +50,8 @@ class PostingRuns {
   /// gatherers' runs reads few files.
   void compact();
 
-  /// Merges the runs of several gatherers, whose words differ (each word is gathered by one
-  /// of them), as merge() does for one.
+  /// Merges the runs of several gatherers, which never share an entry, as merge() does for
+  /// one.
   static void merge_all(const std::vector<PostingRuns*>& all,
                         const std::function<void(const Word&)>& sink);
 

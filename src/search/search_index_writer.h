@@ -29,8 +29,8 @@ struct SearchPageText {
 ///
 /// The entries are handed over in batches to helper threads: one writes their records
 /// (EntryRecords), the others take them apart into words and gather those in bounded memory,
-/// each its share of the words, spilling them to files in search/ (removed by finish(), and
-/// with the book's new folder by a run that ends early). A failure there is reported by the
+/// each its share of every batch's entries, spilling them to files in search/ (removed by finish(),
+/// and with the book's new folder by a run that ends early). A failure there is reported by the
 /// caller's next call. finish() merges the spilled runs into the word fragments
 /// (FragmentTree). Without helpers all of it runs on the caller's thread. The files are the
 /// same for any number of helpers.

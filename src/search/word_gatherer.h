@@ -10,8 +10,8 @@
 namespace zenta::search {
 
 /// Takes entries apart into their words and gathers them (PostingRuns). Several gatherers can
-/// share the work, each on a thread of its own: gatherer `part` of `parts` keeps only the
-/// words whose hash falls to it, so no word is gathered twice.
+/// share the work, each on a thread of its own: gatherer `part` of `parts` takes that share
+/// of the entries of every batch, the first share the first entries.
 class WordGatherer {
  public:
   WordGatherer(std::string spillPrefix, std::size_t budgetBytes, unsigned part, unsigned parts)
@@ -22,10 +22,7 @@ class WordGatherer {
   PostingRuns& runs() { return runs_; }
 
  private:
-  void keep(std::string_view word, std::uint32_t entry) {
-    const std::uint64_t hash = PostingRuns::hash_word(word);
-    if (hash % parts_ == part_) runs_.add(word, hash, entry);
-  }
+  void take_entry(const EntryBatch::Entry& e, std::uint32_t entry);
 
   WordSplitter words_;
   PostingRuns runs_;
