@@ -107,6 +107,50 @@ void SearchIndexWriter::hand_over() {
   });
 }
 
+// The merge runs here and hands its words in batches to the tree on a helper thread.
+void SearchIndexWriter::merge_beside_tree(const std::vector<PostingRuns*>& all,
+                                          FragmentTree& tree) {
+  struct WordBatch {
+    std::string text;                  // word and gaps of each word, in a row
+    std::vector<std::uint32_t> sizes;  // word size, count, gaps size of each word
+  };
+  WordBatch filling, working;
+  Helper& helper = *helpers_.front();
+  auto deliver = [&] {
+    settle();
+    std::swap(filling, working);
+    filling.text.clear();
+    filling.sizes.clear();
+    helper.job.start([&] {
+      try {
+        std::size_t at = 0;
+        for (std::size_t i = 0; i < working.sizes.size(); i += 3) {
+          const std::string_view text(working.text.data() + at, working.sizes[i]);
+          const std::string_view gaps(text.data() + text.size(), working.sizes[i + 2]);
+          at += text.size() + gaps.size();
+          tree.add({text, working.sizes[i + 1], gaps});
+        }
+      } catch (const FileFailure& failure) {
+        helper.failure = failure;
+      }
+    });
+  };
+  try {
+    PostingRuns::merge_all(all, [&](const PostingRuns::Word& word) {
+      filling.text.append(word.text).append(word.gaps);
+      filling.sizes.push_back(static_cast<std::uint32_t>(word.text.size()));
+      filling.sizes.push_back(word.count);
+      filling.sizes.push_back(static_cast<std::uint32_t>(word.gaps.size()));
+      if (filling.text.size() >= kBatchBytes) deliver();
+    });
+  } catch (...) {
+    helper.job.finish();  // the tree's batch must not outlive it
+    throw;
+  }
+  deliver();
+  settle();
+}
+
 void SearchIndexWriter::finish(const SearchPageText& page) {
   hand_over();
   settle();
@@ -119,11 +163,15 @@ void SearchIndexWriter::finish(const SearchPageText& page) {
     }
   });
   settle();
+  FragmentTree tree(indexFolder_, entryCount_, limits_);
   try {
-    FragmentTree tree(indexFolder_, entryCount_, limits_);
     std::vector<PostingRuns*> all;
     for (auto& gatherer : gatherers_) all.push_back(&gatherer->runs());
-    PostingRuns::merge_all(all, [&](const PostingRuns::Word& word) { tree.add(word); });
+    if (helpers_.empty()) {
+      PostingRuns::merge_all(all, [&](const PostingRuns::Word& word) { tree.add(word); });
+    } else {
+      merge_beside_tree(all, tree);
+    }
     tree.finish();
     ScriptFile::write_whole(indexFolder_ + "/areas.js", "ZS.a([" + areas_ + "]);\n");
     ScriptFile::write_whole(indexFolder_ + "/chars.js", character_table_script());

@@ -65,6 +65,7 @@ class SearchIndexWriter {
   void settle();
   void run_on_helpers(const std::function<void(std::size_t)>& work);
   void make_index_folder();
+  void merge_beside_tree(const std::vector<PostingRuns*>& all, FragmentTree& tree);
 
   std::string folder_;
   std::string indexFolder_;
