@@ -7,7 +7,9 @@
 #include <sstream>
 #include <string>
 
+#include "ends_run.h"
 #include "search/search_index_writer.h"
+#include "test_support.h"
 
 namespace zenta::search {
 namespace {
@@ -61,6 +63,29 @@ TEST(SearchIndexWriter, SameFilesForAnyNumberOfHelpersAndNoSpillFileLeft) {
   for (const auto& [name, bytes] : alone) EXPECT_EQ(name.find("spill"), std::string::npos);
   EXPECT_EQ(write_book(1), alone);
   EXPECT_EQ(write_book(3), alone);
+}
+
+// A file that cannot be made on a helper thread ends the run on the caller's thread, with
+// the error of any file of the run.
+TEST(SearchIndexWriter, FailureOnAHelperEndsTheRunAtTheNextCall) {
+  for (const unsigned helpers : {0u, 2u}) {
+    char pattern[] = "/tmp/zenta-search-fail-XXXXXX";
+    const std::string folder = mkdtemp(pattern);
+    std::ofstream(folder + "/search") << "a file where the index's folder goes";
+    zenta::testing::CapturedConsole console;
+    const auto code = zenta::testing::exit_code_of([&] {
+      SearchIndexWriter writer(folder, helpers);
+      writer.begin_area("area-001.html", "Area");
+      for (int k = 0; k < 20000; ++k) writer.add_entry("F.ZIP", "a description", "f1");
+      writer.finish({"Book", "style.css", "index.html"});
+    });
+    EXPECT_EQ(code, 122) << helpers;
+    EXPECT_NE(console.err().find(" error 122: cannot open " + folder + "/search/"),
+              std::string::npos)
+        << console.err();
+    std::remove((folder + "/search").c_str());
+    rmdir(folder.c_str());
+  }
 }
 
 }  // namespace
