@@ -1,5 +1,6 @@
 #include "search/fragment_tree.h"
 
+#include <algorithm>
 #include <bit>
 
 #include "search/posting_code.h"
@@ -23,6 +24,8 @@ struct FragmentTree::Node {
   std::vector<Record> pending;       // its words not yet in a file (while it is not split)
   bool split = false;                // its words go to fragments of longer prefixes
   std::vector<std::uint64_t> bits;   // entries of all its words, once split
+  bool cutBelow = false;             // a word under it keeps only its first entries
+  std::uint32_t mostEntries = 0;     // the most entries a word under it has
   std::unique_ptr<ScriptFile> file;  // a leaf too large to hold, written as its words come
   std::string body;                  // what that file still has to get
   bool bodyStarted = false;
@@ -36,20 +39,6 @@ namespace {
 
 std::size_t record_bytes(std::string_view word, std::string_view gaps) {
   return word.size() + gaps.size() + 16;
-}
-
-// The gaps of at most `limit` characters that code whole gaps.
-std::string_view cut_list(std::string_view gaps, std::size_t limit) {
-  if (gaps.size() <= limit) return gaps;
-  std::size_t end = limit;
-  // A gap's code ends with one of the first 32 digits; cut after the last such one.
-  while (end > 0) {
-    const char c = gaps[end - 1];
-    const bool last = (c >= '0' && c <= '9') || (c >= 'A' && c <= 'V');
-    if (last) break;
-    --end;
-  }
-  return gaps.substr(0, end);
 }
 
 void set_bits(std::vector<std::uint64_t>& bits, std::string_view gaps) {
@@ -177,7 +166,12 @@ void FragmentTree::write_summary(Node& node) {
       previous = entry;
     }
   }
-  body += "\"," + std::to_string(count) + "],null);\n";
+  // Where a word's list was cut, the bits lack its later entries: the count is then at least
+  // that of the word, and written as its negative to say "at least".
+  body += "\",";
+  if (node.cutBelow) body += '-';
+  body += std::to_string(node.cutBelow ? std::max(count, node.mostEntries) : count);
+  body += "],null);\n";
   ScriptFile::write_whole(path, body);
 }
 
@@ -251,6 +245,8 @@ void FragmentTree::add(const PostingRuns::Word& word) {
   for (std::size_t level = 0; level < open_.size(); ++level) {
     Node* node = open_[level].get();
     node->bytes += bytes;
+    node->cutBelow = node->cutBelow || !word.whole;
+    node->mostEntries = std::max(node->mostEntries, word.count);
     if (!node->split && node->file == nullptr && node->bytes > limits_.leafBytes) {
       if (node->depth < limits_.maxDepth) {
         make_split(level);
@@ -267,7 +263,7 @@ void FragmentTree::add(const PostingRuns::Word& word) {
 
   Node& deepest = *open_.back();
   if (deepest.split) return;  // the word is this prefix: its entries are in the summary
-  const std::string_view kept = cut_list(word.gaps, limits_.listChars);
+  const std::string_view kept = cut_gaps(word.gaps, limits_.listChars);
   if (deepest.file != nullptr) {
     for (const Record& record : deepest.pending) {
       append_record(deepest.body, record.word, record.count, record.gaps, deepest.bodyStarted);

@@ -16,7 +16,7 @@ struct FragmentLimits {
   std::size_t leafBytes = 64 * 1024;
   /// The longest entry list a fragment stores, in characters of its code: a longer list keeps
   /// its first entries and the count of all.
-  std::size_t listChars = 1500 * 1024;
+  std::size_t listChars = 512 * 1024;
   /// Prefixes of this many characters are never split further.
   std::size_t maxDepth = 8;
 };
@@ -29,6 +29,8 @@ struct FragmentLimits {
 /// split prefix share a file. `ZS.t([...])` in trie.js names the file of every prefix that
 /// has one, so a query loads exactly one file per word:
 ///   n<id>.js: ZS.f(id, ["gaps", count] or null, ["word", "gaps", count, ...] or null);
+///   (a negative count -n: at least n, when a word under the prefix kept only its first
+///   entries in the merge and the others are not known here)
 ///   trie.js:  ZS.t(["prefix", 2 * id + split, ...]), id -1 for a split prefix without file.
 /// Memory stays bounded: only the prefixes of the current word are open, each holding at most
 /// leafBytes of words, and the split ones a bit set of the entries.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -37,6 +38,19 @@ inline std::uint32_t read_gap(std::string_view code, std::size_t& at) {
     value = (value << 5) | (digit & 31);
     if (digit < 32) return value + 1;
   }
+}
+
+/// True for the digits that end a gap's code (the first 32 of kPostingDigits).
+inline bool ends_gap(char c) {
+  return (c >= '0' && c <= '9') || (c >= 'A' && c <= 'V');
+}
+
+/// The longest prefix of `gaps` of at most `limit` characters that codes whole gaps; `gaps`
+/// may end inside a code.
+inline std::string_view cut_gaps(std::string_view gaps, std::size_t limit) {
+  std::size_t end = std::min(limit, gaps.size());
+  while (end > 0 && !ends_gap(gaps[end - 1])) --end;
+  return gaps.substr(0, end);
 }
 
 }  // namespace zenta::search

@@ -1,7 +1,7 @@
 #include "search/posting_runs.h"
 
 #include <algorithm>
-#include <iterator>
+#include <cstdint>
 #include <queue>
 
 #include "search/posting_code.h"
@@ -19,7 +19,8 @@ struct RunRecord {
   std::uint64_t count = 0;
   std::uint64_t first = 0;
   std::uint64_t last = 0;
-  std::string gaps;
+  bool whole = true;         // gaps hold every entry; else only the first ones (kept to the cap)
+  std::size_t gapsSize = 0;  // what follows in the run; read only when the merge needs it
 };
 
 bool read_record(SpillFile& run, RunRecord& record) {
@@ -30,45 +31,66 @@ bool read_record(SpillFile& run, RunRecord& record) {
   run.get_number(record.first);
   run.get_number(record.last);
   run.get_number(size);
-  run.get_bytes(record.gaps, size);
+  record.whole = (size & 1) == 0;
+  record.gapsSize = size >> 1;
   return true;
 }
 
 void write_record(SpillFile& run, std::string_view word, std::uint64_t count, std::uint64_t first,
-                  std::uint64_t last, std::string_view gaps) {
+                  std::uint64_t last, bool whole, std::string_view gaps) {
   run.put_number(word.size());
   run.put_bytes(word);
   run.put_number(count);
   run.put_number(first);
   run.put_number(last);
-  run.put_number(gaps.size());
+  run.put_number((gaps.size() << 1) | (whole ? 0 : 1));
   run.put_bytes(gaps);
 }
 
-std::vector<std::uint32_t> decode_gaps(std::string_view gaps) {
-  std::vector<std::uint32_t> entries;
+// The last entry of a list.
+std::int64_t last_entry(std::string_view gaps) {
   std::int64_t entry = -1;
-  for (std::size_t at = 0; at < gaps.size();) {
-    entry += read_gap(gaps, at);
-    entries.push_back(static_cast<std::uint32_t>(entry));
-  }
-  return entries;
+  for (std::size_t at = 0; at < gaps.size();) entry += read_gap(gaps, at);
+  return entry;
 }
 
-std::string encode_gaps(const std::vector<std::uint32_t>& entries) {
-  std::string gaps;
+// Merges two lists of entries that take turns; where one of them holds only its first
+// entries, the merge stops after its last one, since what follows is not known.
+std::string merge_lists(std::string_view a, bool aWhole, std::string_view b, bool bWhole,
+                        std::size_t cap, bool& whole) {
+  std::int64_t limit = INT64_MAX;
+  if (!aWhole) limit = std::min(limit, last_entry(a));
+  if (!bWhole) limit = std::min(limit, last_entry(b));
+  whole = aWhole && bWhole;
+  std::string out;
+  std::size_t atA = 0, atB = 0;
+  std::int64_t nextA = atA < a.size() ? -1 + read_gap(a, atA) : INT64_MAX;
+  std::int64_t nextB = atB < b.size() ? -1 + read_gap(b, atB) : INT64_MAX;
   std::int64_t previous = -1;
-  for (const std::uint32_t entry : entries) {
-    append_gap(gaps, static_cast<std::uint32_t>(entry - previous));
+  while (nextA != INT64_MAX || nextB != INT64_MAX) {
+    std::int64_t entry;
+    if (nextA < nextB) {
+      entry = nextA;
+      nextA = atA < a.size() ? nextA + read_gap(a, atA) : INT64_MAX;
+    } else {
+      entry = nextB;
+      nextB = atB < b.size() ? nextB + read_gap(b, atB) : INT64_MAX;
+    }
+    if (entry > limit) break;
+    if (out.size() >= cap) {
+      whole = false;
+      break;
+    }
+    append_gap(out, static_cast<std::uint32_t>(entry - previous));
     previous = entry;
   }
-  return gaps;
+  return out;
 }
 
 }  // namespace
 
-PostingRuns::PostingRuns(std::string spillPrefix, std::size_t budgetBytes)
-    : spillPrefix_(std::move(spillPrefix)), budgetBytes_(budgetBytes) {}
+PostingRuns::PostingRuns(std::string spillPrefix, std::size_t budgetBytes, std::size_t listCap)
+    : spillPrefix_(std::move(spillPrefix)), budgetBytes_(budgetBytes), listCap_(listCap) {}
 
 void PostingRuns::grow_slots() {
   std::vector<std::uint32_t> bigger(slots_.empty() ? 4096 : 2 * slots_.size(), 0);
@@ -132,7 +154,7 @@ void PostingRuns::spill() {
   auto run = std::make_unique<SpillFile>(spillPrefix_ + std::to_string(spillNumber_++) + ".tmp");
   for (const std::uint32_t i : order) {
     const Gathered& g = gathered_[i];
-    write_record(*run, word_of(g), g.count, g.first, g.last, g.gaps);
+    write_record(*run, word_of(g), g.count, g.first, g.last, true, g.gaps);
   }
   run->rewind();
   runs_.push_back(std::move(run));
@@ -157,15 +179,17 @@ void PostingRuns::merge_runs(
   }
   std::string word;
   std::string gaps;
-  std::vector<std::uint32_t> merged;
+  std::string more;
   while (!heap.empty()) {
     std::size_t i = heap.top();
     heap.pop();
-    word = current[i].word;
-    gaps = current[i].gaps;
-    std::uint64_t count = current[i].count;
-    std::uint64_t first = current[i].first;
-    std::uint64_t last = current[i].last;
+    const RunRecord& head = current[i];
+    word = head.word;
+    std::uint64_t count = head.count;
+    std::uint64_t first = head.first;
+    std::uint64_t last = head.last;
+    bool whole = head.whole;
+    runs[i]->get_bytes(gaps, head.gapsSize);
     for (;;) {
       if (read_record(*runs[i], current[i])) {
         heap.push(i);
@@ -175,29 +199,46 @@ void PostingRuns::merge_runs(
       if (heap.empty() || current[heap.top()].word != word) break;
       i = heap.top();
       heap.pop();
-      const RunRecord& more = current[i];
-      count += more.count;
-      first = std::min(first, more.first);
-      if (more.first > last) {
-        // The next run's list goes on after this one: only its first gap changes.
-        std::size_t rest = 0;
-        read_gap(more.gaps, rest);
-        append_gap(gaps, static_cast<std::uint32_t>(more.first - last));
-        gaps.append(more.gaps, rest);
-        last = more.last;
-        continue;
+      const RunRecord& next = current[i];
+      count += next.count;
+      first = std::min(first, next.first);
+      if (next.first > last) {
+        // The next run's list goes on after this one: only its first gap changes. Once a list
+        // has been cut, nothing more is kept of it, only counted.
+        if (whole && gaps.size() <= listCap_) {
+          // No more than the cap needs (and whole gaps up to there) is read.
+          const std::size_t room = listCap_ - gaps.size();
+          const std::size_t want =
+              room >= next.gapsSize ? next.gapsSize : std::min(next.gapsSize, room + 8);
+          runs[i]->get_bytes(more, want);
+          runs[i]->skip_bytes(next.gapsSize - want);
+          std::size_t rest = 0;
+          read_gap(more, rest);
+          append_gap(gaps, static_cast<std::uint32_t>(next.first - last));
+          gaps.append(cut_gaps(std::string_view(more).substr(rest), more.size()));  // whole codes
+          whole = next.whole && want == next.gapsSize;
+        } else {
+          runs[i]->skip_bytes(next.gapsSize);
+          whole = false;
+        }
+        last = next.last;
+      } else {
+        // Runs of different gatherers take turns in the entries: the lists are merged.
+        runs[i]->get_bytes(more, next.gapsSize);
+        gaps = merge_lists(gaps, whole, more, next.whole, listCap_, whole);
+        last = std::max(last, next.last);
       }
-      // Runs of different gatherers take turns in the entries: the lists are merged.
-      const std::vector<std::uint32_t> mine = decode_gaps(gaps);
-      const std::vector<std::uint32_t> theirs = decode_gaps(more.gaps);
-      merged.clear();
-      std::merge(mine.begin(), mine.end(), theirs.begin(), theirs.end(),
-                 std::back_inserter(merged));
-      gaps = encode_gaps(merged);
-      last = std::max(last, more.last);
+      if (gaps.size() > listCap_) {
+        gaps.resize(cut_gaps(gaps, listCap_).size());
+        whole = false;
+      }
     }
-    sink(Word{word, static_cast<std::uint32_t>(count), gaps}, static_cast<std::uint32_t>(first),
-         static_cast<std::uint32_t>(last));
+    if (gaps.size() > listCap_) {
+      gaps.resize(cut_gaps(gaps, listCap_).size());
+      whole = false;
+    }
+    sink(Word{word, static_cast<std::uint32_t>(count), gaps, whole},
+         static_cast<std::uint32_t>(first), static_cast<std::uint32_t>(last));
   }
 }
 
@@ -205,7 +246,7 @@ std::unique_ptr<SpillFile> PostingRuns::merge_into_run(
     std::vector<std::unique_ptr<SpillFile>> runs) {
   auto merged = std::make_unique<SpillFile>(spillPrefix_ + std::to_string(spillNumber_++) + ".tmp");
   merge_runs(runs, [&](const Word& w, std::uint32_t first, std::uint32_t last) {
-    write_record(*merged, w.text, w.count, first, last, w.gaps);
+    write_record(*merged, w.text, w.count, first, last, w.whole, w.gaps);
   });
   merged->rewind();
   return merged;
@@ -224,8 +265,16 @@ void PostingRuns::merge_fewer(std::vector<std::unique_ptr<SpillFile>>& runs, std
   }
 }
 
+void PostingRuns::release() {
+  std::vector<std::uint32_t>().swap(slots_);
+  std::vector<Gathered>().swap(gathered_);
+  std::string().swap(words_);
+  usedBytes_ = 0;
+}
+
 void PostingRuns::compact() {
   spill();
+  release();
   merge_fewer(runs_, 1);
 }
 
@@ -238,6 +287,7 @@ void PostingRuns::merge_all(const std::vector<PostingRuns*>& all,
   std::vector<std::unique_ptr<SpillFile>> runs;
   for (PostingRuns* one : all) {
     one->spill();
+    one->release();
     for (auto& run : one->runs_) runs.push_back(std::move(run));
     one->runs_.clear();
   }

@@ -18,8 +18,10 @@ namespace zenta::search {
 /// of runs from different gatherers, which take turns in the entries, are merged.
 class PostingRuns {
  public:
-  /// `spillPrefix` names the spill files (the prefix, a number and ".tmp").
-  PostingRuns(std::string spillPrefix, std::size_t budgetBytes);
+  /// `spillPrefix` names the spill files (the prefix, a number and ".tmp"). A merged list
+  /// longer than `listCap` characters of its code keeps only its first entries (and the count
+  /// of all), so that a word of every entry of a huge list does not take memory to match.
+  PostingRuns(std::string spillPrefix, std::size_t budgetBytes, std::size_t listCap = SIZE_MAX);
 
   /// Records that entry `entry` holds `word`; a word held twice by an entry counts once.
   /// What is gathered is spilled when a new entry begins and the budget is passed.
@@ -40,6 +42,7 @@ class PostingRuns {
     std::string_view text;
     std::uint32_t count;
     std::string_view gaps;
+    bool whole = true;  // false: gaps hold only the first entries (see listCap)
   };
 
   /// Spills what is left, then merges all runs and calls `sink` for every word in byte order
@@ -77,6 +80,8 @@ class PostingRuns {
   void merge_fewer(std::vector<std::unique_ptr<SpillFile>>& runs, std::size_t most);
   void grow_slots();
   void spill();
+  /// Gives back the memory of gathering (nothing more is gathered).
+  void release();
   std::unique_ptr<SpillFile> merge_into_run(std::vector<std::unique_ptr<SpillFile>> runs);
   void merge_runs(
       std::vector<std::unique_ptr<SpillFile>>& runs,
@@ -84,6 +89,7 @@ class PostingRuns {
 
   std::string spillPrefix_;
   std::size_t budgetBytes_;
+  std::size_t listCap_;
   std::size_t usedBytes_ = 0;
   std::uint32_t currentEntry_ = 0;
   std::size_t spillNumber_ = 0;

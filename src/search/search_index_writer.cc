@@ -27,8 +27,11 @@ SearchIndexWriter::SearchIndexWriter(std::string folder, unsigned helpers, Fragm
       records_(indexFolder_) {
   const unsigned parts = helpers == 0 ? 1 : helpers;
   for (unsigned part = 0; part < parts; ++part) {
-    gatherers_.push_back(std::make_unique<WordGatherer>(
-        indexFolder_ + "/spill-" + std::to_string(part) + "-", kGatherBudget / parts, part, parts));
+    // Lists are kept a little longer than a fragment stores, so that the entries of a prefix
+    // that a fragment stores are all known (a cut list lacks only later entries).
+    gatherers_.push_back(
+        std::make_unique<WordGatherer>(indexFolder_ + "/spill-" + std::to_string(part) + "-",
+                                       kGatherBudget / parts, limits.listChars + 64, part, parts));
   }
   if (helpers > 0) {
     for (unsigned i = 0; i <= parts; ++i) helpers_.push_back(std::make_unique<Helper>());

@@ -49,13 +49,21 @@ void SpillFile::flush_written() {
 void SpillFile::rewind() {
   flush_written();
   written_.shrink_to_fit();
+  // Closed until it is read: a run holds neither a descriptor nor a buffer while it waits.
   errno = 0;
-  if (std::fflush(file_) != 0) fail_file(131, "error writing file");
-  if (std::fseek(file_, 0, SEEK_SET) != 0) fail_file(117, "error reading file " + path_);
+  const int status = std::fclose(file_);
+  file_ = nullptr;
+  if (status != 0) fail_file(131, "error writing file");
 }
 
 int SpillFile::get_byte() {
   if (next_ == buffer_.size()) {
+    if (file_ == nullptr) {
+      if (!present_) return EOF;
+      file_ = std::fopen(path_.c_str(), "rb");
+      if (file_ == nullptr) fail_file(117, "error reading file " + path_);
+      std::setvbuf(file_, nullptr, _IONBF, 0);
+    }
     buffer_.resize(kBufferSize);
     const std::size_t got = std::fread(buffer_.data(), 1, kBufferSize, file_);
     if (got == 0 && std::ferror(file_)) fail_file(117, "error reading file " + path_);
@@ -81,24 +89,36 @@ bool SpillFile::get_number(std::uint64_t& value) {
 
 void SpillFile::get_bytes(std::string& out, std::size_t size) {
   out.clear();
-  while (out.size() < size) {
+  append_bytes(&out, size);
+}
+
+void SpillFile::skip_bytes(std::size_t size) {
+  append_bytes(nullptr, size);
+}
+
+void SpillFile::append_bytes(std::string* out, std::size_t size) {
+  while (size > 0) {
     if (next_ == buffer_.size()) {
       const int c = get_byte();
       if (c == EOF) fail_file(117, "error reading file " + path_);
-      out += static_cast<char>(c);
+      if (out != nullptr) *out += static_cast<char>(c);
+      --size;
       continue;
     }
-    const std::size_t take = std::min(size - out.size(), buffer_.size() - next_);
-    out.append(buffer_, next_, take);
+    const std::size_t take = std::min(size, buffer_.size() - next_);
+    if (out != nullptr) out->append(buffer_, next_, take);
     next_ += take;
+    size -= take;
   }
 }
 
 void SpillFile::remove() {
-  if (file_ == nullptr) return;
-  std::fclose(file_);
+  if (file_ != nullptr) std::fclose(file_);
   file_ = nullptr;
-  std::remove(path_.c_str());
+  if (present_) std::remove(path_.c_str());
+  present_ = false;
+  buffer_.clear();
+  buffer_.shrink_to_fit();
 }
 
 }  // namespace zenta::search

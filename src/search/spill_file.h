@@ -18,11 +18,14 @@ class SpillFile {
 
   void put_number(std::uint64_t value);
   void put_bytes(std::string_view bytes);
-  /// Ends writing and goes back to the start for reading.
+  /// Ends writing; reading then starts from the beginning.
   void rewind();
   /// False at the end of the file.
   bool get_number(std::uint64_t& value);
   void get_bytes(std::string& out, std::size_t size);
+  /// Appends the next `size` bytes to `*out`, or passes over them when `out` is null.
+  void append_bytes(std::string* out, std::size_t size);
+  void skip_bytes(std::size_t size);
   /// Closes and deletes the file.
   void remove();
 
@@ -34,6 +37,7 @@ class SpillFile {
 
   std::string path_;
   std::FILE* file_ = nullptr;
+  bool present_ = true;  // the file is on disk (until remove)
   std::string written_;  // not yet written
   std::string buffer_;   // read ahead
   std::size_t next_ = 0;

@@ -14,8 +14,10 @@ namespace zenta::search {
 /// of the entries of every batch, the first share the first entries.
 class WordGatherer {
  public:
-  WordGatherer(std::string spillPrefix, std::size_t budgetBytes, unsigned part, unsigned parts)
-      : runs_(std::move(spillPrefix), budgetBytes), part_(part), parts_(parts) {}
+  /// `listCap`: see PostingRuns.
+  WordGatherer(std::string spillPrefix, std::size_t budgetBytes, std::size_t listCap, unsigned part,
+               unsigned parts)
+      : runs_(std::move(spillPrefix), budgetBytes, listCap), part_(part), parts_(parts) {}
 
   void take(const EntryBatch& batch);
 

@@ -86,9 +86,40 @@ TEST(SearchPostingRuns, SpillsInBoundedMemoryAndMergesToTheWholeLists) {
   remove_folder(folder);
 }
 
+// A list longer than the cap keeps its first entries and the count of all, in one run after
+// another and where two gatherers took turns in the entries.
+TEST(SearchPostingRuns, ListsPastTheCapKeepTheirFirstEntriesAndCountThemAll) {
+  const std::string folder = temp_folder();
+  PostingRuns alone(folder + "/a-", 100, 6);
+  PostingRuns even(folder + "/e-", 100, 6);
+  PostingRuns odd(folder + "/o-", 100, 6);
+  for (std::uint32_t entry = 0; entry < 100; ++entry) {
+    alone.add("w", entry);
+    alone.add("x" + std::to_string(entry), entry);  // fills the budget: many runs
+    (entry % 2 == 0 ? even : odd).add("w", entry);
+    (entry % 2 == 0 ? even : odd).add("x" + std::to_string(entry), entry);
+  }
+  for (auto* runs : {&alone, &even}) {
+    std::vector<PostingRuns*> all{runs};
+    if (runs == &even) all.push_back(&odd);
+    bool seen = false;
+    PostingRuns::merge_all(all, [&](const PostingRuns::Word& word) {
+      if (word.text != "w") return;
+      seen = true;
+      EXPECT_EQ(word.count, 100u);
+      EXPECT_FALSE(word.whole);
+      EXPECT_EQ(decode(word.gaps), (std::vector<std::uint32_t>{0, 1, 2, 3, 4, 5}));
+    });
+    EXPECT_TRUE(seen);
+  }
+  EXPECT_TRUE(files_in(folder).empty());
+  remove_folder(folder);
+}
+
 struct GivenWord {
   std::string text;
   std::vector<std::uint32_t> entries;
+  std::uint32_t count = 0;  // all its entries, when more than `entries` (a cut list)
 };
 
 void add_words(FragmentTree& tree, const std::vector<GivenWord>& words) {
@@ -99,7 +130,8 @@ void add_words(FragmentTree& tree, const std::vector<GivenWord>& words) {
       append_gap(gaps, static_cast<std::uint32_t>(entry - previous));
       previous = entry;
     }
-    tree.add({word.text, static_cast<std::uint32_t>(word.entries.size()), gaps});
+    const auto kept = static_cast<std::uint32_t>(word.entries.size());
+    tree.add({word.text, word.count > kept ? word.count : kept, gaps, word.count <= kept});
   }
   tree.finish();
 }
@@ -131,6 +163,20 @@ TEST(SearchFragments, DeepestPrefixIsOneLeafHoweverLarge) {
   EXPECT_EQ(read(folder + "/n0.js"),
             "ZS.f(0,null,[\"xa\",\"0\",1,\"xb\",\"1\",1,\"xc\",\"2\",1]);\n");
   EXPECT_EQ(read(folder + "/trie.js"), "ZS.t([\"x\",0,\"\",-1]);\n");
+  remove_folder(folder);
+}
+
+// Where the merge cut a word's list, the entries of its prefixes are not all known: their
+// count says "at least" (negative), and is at least the word's. With 15 bytes a leaf, "ab"
+// (20 bytes) splits "", "a" and "ab", and "b" (17) splits "b".
+TEST(SearchFragments, PrefixOfACutListCountsAtLeastItsEntries) {
+  const std::string folder = temp_folder();
+  FragmentTree tree(folder, 9, {15, 100, 8});
+  add_words(tree, {{"ab", {0, 1}, 9}, {"b", {4}}});
+  EXPECT_EQ(read(folder + "/n0.js"), "ZS.f(0,[\"00\",-9],null);\n");  // "ab"
+  EXPECT_EQ(read(folder + "/n1.js"), "ZS.f(1,[\"00\",-9],null);\n");  // "a"
+  EXPECT_EQ(read(folder + "/n2.js"), "ZS.f(2,[\"4\",1],null);\n");    // "b", whole
+  EXPECT_EQ(read(folder + "/trie.js"), "ZS.t([\"ab\",1,\"a\",3,\"b\",5,\"\",-1]);\n");
   remove_folder(folder);
 }
 
