@@ -9,6 +9,7 @@
 #include "base/console.h"
 #include "base/fatal.h"
 #include "cli/options.h"
+#include "guess/guess_run.h"
 #include "base/paths.h"
 #include "base/text.h"
 
@@ -23,6 +24,16 @@ void run_phases(const std::vector<std::string>& args) {
   bool systemNameGiven = false;
   std::string givenSystemName;
   RunOptions options = parse_arguments(args, &systemNameGiven, &givenSystemName);
+  if (options.guess) {
+    // Standard output carries only the configuration; every console line goes to stderr.
+    struct Restore {
+      std::FILE* out = console().out;
+      ~Restore() { console().out = out; }
+    } restore;
+    console().out = console().err;
+    run_guess(options.fileListName);
+    return;
+  }
   echo_options(options);
   options.systemName = systemNameGiven ? givenSystemName : derive_system_name(options.fileListName);
   ipf_escape(options.systemName, kSystemNameLimit);
