@@ -39,8 +39,8 @@ std::string shape_text(const LayoutReading& reading) {
   std::string text = "An area header has " + number(reading.layout.filesLine - 1) +
                      (reading.layout.filesLine == 2 ? " line:" : " lines:");
   for (std::size_t k = 0; k < reading.blockShape.size(); ++k) {
-    text += " " + number(static_cast<long long>(k + 1)) + ". " + reading.blockShape[k] +
-            (k + 1 < reading.blockShape.size() ? ";" : ".");
+    text.append(" ").append(number(static_cast<long long>(k + 1))).append(". ");
+    text.append(reading.blockShape[k]).append(k + 1 < reading.blockShape.size() ? ";" : ".");
   }
   return text;
 }
@@ -147,11 +147,11 @@ void groups_section(std::string& out, const std::vector<GuessedGroup>& groups, c
     }
     if (name.empty()) name = "Areas";
     if (name.size() > 80) name.resize(80);
-    if (name[0] == ';') name.insert(0, " ");
-    out += name + "\n";
+    if (name[0] == ';') out.push_back(' ');
+    out.append(name).push_back('\n');
     for (const std::string& area : group.areas) {
       if (survives_reader(area)) {
-        out += "  " + area + "\n";
+        out.append("  ").append(area).push_back('\n');
       } else {
         append_comment(out, "Left out: an area whose name holds bytes that this file cannot "
                             "carry (a carriage return or Ctrl-Z): " + quoted(area));
@@ -163,8 +163,14 @@ void groups_section(std::string& out, const std::vector<GuessedGroup>& groups, c
 }  // namespace
 
 std::string quoted(std::string_view text) {
-  if (text.size() > kShownBytes) return "\"" + std::string(text.substr(0, kShownBytes)) + "...\"";
-  return "\"" + std::string(text) + "\"";
+  std::string out(1, '"');
+  if (text.size() > kShownBytes) {
+    out.append(text.substr(0, kShownBytes)).append("...");
+  } else {
+    out.append(text);
+  }
+  out.push_back('"');
+  return out;
 }
 
 void append_comment(std::string& out, std::string_view text) {

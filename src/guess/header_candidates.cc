@@ -12,6 +12,7 @@ namespace {
 constexpr std::size_t kLongestHeader = 120;
 constexpr std::size_t kRulerKept = 3;
 constexpr int kMostEntryStarts = 2;  // a header may begin a few entry-shaped lines, no more
+constexpr int kOthersPerContinuation = 4;
 
 /// The part of a line a header may be made of: up to its first control byte, at most
 /// kLongestHeader bytes, without trailing blanks.
@@ -147,6 +148,15 @@ std::vector<HeaderCandidate> header_candidates(const std::vector<std::string_vie
     if (best.size() >= limit) break;
     candidate.text = natural_header(candidate.text, lines);
     if (candidate.text.empty() || !kept.insert(candidate.text).second) continue;
+    // A start that indented lines after entries share begins descriptions, not areas.
+    int others = 0;
+    int continuations = 0;
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+      if (!starts_with(lines[i], candidate.text)) continue;
+      if (kinds[i] == LineKind::Continuation) ++continuations;
+      if (kinds[i] == LineKind::Other) ++others;
+    }
+    if (continuations * kOthersPerContinuation > others) continue;
     candidate.lines = lines_starting_with(candidate.text, lines);
     best.push_back(std::move(candidate));
   }

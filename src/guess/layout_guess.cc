@@ -155,10 +155,17 @@ TabReading read_sample_with_tabs(const ListSample& sample, int tabSize) {
   }
   result.found = true;
   result.best = readings[0];
-  // Another reading is worth naming when it finds nine tenths of the entries or more.
+  // Another reading is worth naming when it finds nine tenths of the entries and eight
+  // tenths of the areas with entries, or more.
   for (std::size_t i = 1; i < readings.size(); ++i) {
-    if (readings[i].trial.namedEntries * 10 >= readings[0].trial.namedEntries * 9 &&
-        readings[i].layout.header != readings[0].layout.header) {
+    const TrialResult& other = readings[i].trial;
+    const TrialResult& best = readings[0].trial;
+    const std::string& otherHeader = readings[i].layout.header;
+    const std::string& bestHeader = readings[0].layout.header;
+    // A longer or shorter form of the same header is no other reading.
+    const bool related = starts_with(otherHeader, bestHeader) || starts_with(bestHeader, otherHeader);
+    if (!related && other.namedEntries * 10 >= best.namedEntries * 9 &&
+        (other.areas - other.emptyAreas) * 10 >= (best.areas - best.emptyAreas) * 8) {
       result.hasRunnerUp = true;
       result.runnerUp = readings[i];
       break;
