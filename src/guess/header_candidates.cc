@@ -60,6 +60,18 @@ std::string natural_header(std::string_view prefix, const std::vector<std::strin
       if (varies && same_lines(cut)) text = cut;
     }
   }
+  // Not inside a word that goes on in some line ("Area 1" of "Area 1" and "Area 12").
+  if (!text.empty() && is_alnum_byte(text.back())) {
+    bool goesOn = false;
+    for (const std::string_view line : lines) {
+      if (starts_with(line, text) && line.size() > text.size() && is_alnum_byte(line[text.size()]))
+        goesOn = true;
+    }
+    std::string_view cut = text;
+    while (!cut.empty() && is_alnum_byte(cut.back())) cut.remove_suffix(1);
+    while (!cut.empty() && cut.back() == ' ') cut.remove_suffix(1);
+    if (goesOn && same_lines(cut)) text = cut;
+  }
   // Text after a blank that holds letters or digits is the start of a name, not a marker.
   const std::size_t firstWord = text.find_first_not_of(' ');
   const std::size_t lastBlank = text.rfind(' ');

@@ -1,10 +1,12 @@
 #include "guess/layout_guess.h"
 
 #include <algorithm>
+#include <unordered_map>
 
 #include "base/text.h"
 #include "guess/header_candidates.h"
 #include "guess/line_kinds.h"
+#include "guess/config_text.h"
 #include "guess/trailer.h"
 
 namespace zenta {
@@ -15,23 +17,40 @@ constexpr int kLongestHeaderBlock = 12;
 constexpr int kFewestHeaders = 2;
 constexpr int kTabSizes[] = {8, 4, 2};
 
-/// Short description of header line `k` of the blocks: empty, the same text everywhere,
-/// the name, or text that differs.
+/// Short description of header line `k` of the blocks: empty, a ruler, the same text
+/// everywhere, the name, or text that differs; "mostly" when a fifth or less differ.
 std::string describe_block_line(const std::vector<std::string_view>& lines,
                                 const std::vector<std::size_t>& headers, std::size_t k,
                                 int nameLine) {
   if (static_cast<int>(k) + 1 == nameLine) return "the name line";
-  bool allEmpty = true;
-  bool allSame = true;
-  const std::string_view first = lines[headers[0] + k].substr(0, stripped_length(lines[headers[0] + k]));
+  std::size_t empty = 0;
+  std::size_t rulers = 0;
+  std::unordered_map<std::string_view, std::size_t> texts;
+  std::string_view common;
+  std::size_t commonCount = 0;
+  char rulerByte = 0;
   for (const std::size_t h : headers) {
     const std::string_view line = lines[h + k].substr(0, stripped_length(lines[h + k]));
-    if (skip_blanks(line) != line.size()) allEmpty = false;
-    if (line != first) allSame = false;
+    if (skip_blanks(line) == line.size()) {
+      ++empty;
+    } else if (line.size() >= 3 && line.find_first_not_of(line[0]) == std::string_view::npos) {
+      ++rulers;
+      rulerByte = line[0];
+    }
+    const std::size_t n = ++texts[line];
+    if (n > commonCount) {
+      commonCount = n;
+      common = line;
+    }
   }
-  if (allEmpty) return "empty";
-  if (allSame) return "always \"" + std::string(first) + "\"";
-  return "text that differs, e.g. \"" + std::string(first) + "\"";
+  const std::size_t all = headers.size();
+  auto most = [&](std::size_t n) { return n * 5 >= all * 4; };
+  const std::string how = [&](std::size_t n) { return n == all ? "" : "mostly "; }(
+      most(empty) ? empty : most(commonCount) ? commonCount : rulers);
+  if (most(empty)) return how + "empty";
+  if (most(commonCount)) return how + "always " + quoted(common);
+  if (most(rulers)) return how + "a ruler of " + quoted(std::string(3, rulerByte)) + " as long as the name";
+  return "text that differs, e.g. " + quoted(lines[headers[0] + k].substr(0, stripped_length(lines[headers[0] + k])));
 }
 
 bool same_counts(const TrialResult& a, const TrialResult& b) {
@@ -164,7 +183,7 @@ TabReading read_sample_with_tabs(const ListSample& sample, int tabSize) {
     const std::string& bestHeader = readings[0].layout.header;
     // A longer or shorter form of the same header is no other reading.
     const bool related = starts_with(otherHeader, bestHeader) || starts_with(bestHeader, otherHeader);
-    if (!related && other.namedEntries * 10 >= best.namedEntries * 9 &&
+    if (!related && trial_worth(other) * 10 >= trial_worth(best) * 9 &&
         (other.areas - other.emptyAreas) * 10 >= (best.areas - best.emptyAreas) * 8) {
       result.hasRunnerUp = true;
       result.runnerUp = readings[i];

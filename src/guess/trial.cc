@@ -127,20 +127,21 @@ namespace {
 constexpr long long kSwallowWeight = 10;
 constexpr long long kTierPercent = 2;
 
-long long worth(const TrialResult& trial) {
+}  // namespace
+
+long long trial_worth(const TrialResult& trial) {
   if (trial.nameMissing) return -(1LL << 40);
   return trial.namedEntries - kSwallowWeight * trial.swallowed;
 }
-}  // namespace
 
 std::vector<std::size_t> rank_trials(const std::vector<const TrialResult*>& trials) {
   std::vector<std::size_t> order(trials.size());
   for (std::size_t i = 0; i < order.size(); ++i) order[i] = i;
   if (trials.empty()) return order;
-  long long best = worth(*trials[0]);
-  for (const TrialResult* trial : trials) best = std::max(best, worth(*trial));
+  long long best = trial_worth(*trials[0]);
+  for (const TrialResult* trial : trials) best = std::max(best, trial_worth(*trial));
   auto in_tier = [&](const TrialResult& t) {
-    return !t.nameMissing && (best - worth(t)) * 100 <= kTierPercent * std::max(1, t.entryLines);
+    return !t.nameMissing && (best - trial_worth(t)) * 100 <= kTierPercent * std::max(1, t.entryLines);
   };
   std::stable_sort(order.begin(), order.end(), [&](std::size_t x, std::size_t y) {
     const TrialResult& a = *trials[x];
@@ -153,7 +154,7 @@ std::vector<std::size_t> rank_trials(const std::vector<const TrialResult*>& tria
       if (a.emptyAreas != b.emptyAreas) return a.emptyAreas < b.emptyAreas;
       if (a.others != b.others) return a.others < b.others;
     }
-    return worth(a) > worth(b);
+    return trial_worth(a) > trial_worth(b);
   });
   return order;
 }

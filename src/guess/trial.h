@@ -38,9 +38,11 @@ std::vector<std::size_t> find_header_lines(const std::vector<std::string_view>& 
                                            const std::vector<SampleSegment>& segments,
                                            std::string_view header, int filesLine);
 
-/// The order of trials, best first. A trial's worth is its entries under readable names,
-/// less ten for each entry taken into a header block (a sign of a wrong block shape).
-/// The trials within 2% of the sample's entries of the best are ranked first, by more
+/// A trial's worth: its entries under readable names, less ten for each entry taken into
+/// a header block (a sign of a wrong block shape).
+long long trial_worth(const TrialResult& trial);
+
+/// The order of trials, best first. The trials within 2% of the sample's entries of the best are ranked first, by more
 /// areas with entries, then fewer areas without, then fewer other lines on the pages,
 /// then worth; the rest follow by worth. A trial whose scan would fail comes last.
 std::vector<std::size_t> rank_trials(const std::vector<const TrialResult*>& trials);
