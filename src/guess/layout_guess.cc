@@ -15,6 +15,8 @@ namespace {
 constexpr std::size_t kCandidates = 16;
 constexpr int kLongestHeaderBlock = 12;
 constexpr int kFewestHeaders = 2;
+constexpr double kCutNames = 0.9;
+constexpr double kDecoratedNames = 0.5;
 constexpr int kTabSizes[] = {8, 4, 2};
 
 /// Short description of header line `k` of the blocks: empty, a ruler, the same text
@@ -82,7 +84,10 @@ bool read_with_header(const std::vector<std::string_view>& lines, const std::vec
       // File entries are no name lines.
       if (entryShaped * 2 > headers.size()) continue;
       NameField field = find_name_field(nameLines);
-      const double quality = name_line_quality(nameLines) * (field.clean ? 1.0 : 0.5);
+      // Names that end by themselves beat names cut at a shared blank, which beat names
+      // that carry decoration.
+      const double shape = field.cut ? kCutNames : field.clean ? 1.0 : kDecoratedNames;
+      const double quality = name_line_quality(nameLines) * shape;
       if (quality > bestQuality) {
         bestQuality = quality;
         nameLine = k;

@@ -28,7 +28,10 @@ std::string trailer_words(std::string_view line) {
     while (at < line.size() && line[at] == ' ') ++at;
     if (at < line.size() && static_cast<unsigned char>(line[at]) < 0x20) break;
   }
-  return std::string(line.substr(0, end));
+  std::string_view taken = line.substr(0, end);
+  while (!taken.empty() && (taken.back() == ',' || taken.back() == ';' || taken.back() == ':'))
+    taken.remove_suffix(1);
+  return std::string(taken);
 }
 
 TrailerGuess guess_trailer(const std::vector<std::string_view>& lines,

@@ -25,7 +25,8 @@ TrailerGuess guess_trailer(const std::vector<std::string_view>& lines,
                            const TrialResult& trial);
 
 /// The first words of a line that a trailer test would use: at most three, up to the first
-/// word that holds a digit; empty when the line begins with a blank or a digit.
+/// word that holds a digit, without a trailing ',', ';' or ':'; empty when the line begins
+/// with a blank or a digit.
 std::string trailer_words(std::string_view line);
 
 }  // namespace zenta
