@@ -69,9 +69,12 @@ void header_comments(std::string& out, const LayoutGuess& guess) {
   }
 }
 
-void name_comments(std::string& out, const LayoutReading& best) {
+void name_line_comment(std::string& out, const LayoutReading& best) {
   append_comment(out, "NAMELINE: line " + number(best.layout.nameLine) +
                           " of the header holds the name, e.g. " + quoted(best.exampleNameLine));
+}
+
+void name_tag_comment(std::string& out, const LayoutReading& best) {
   if (!best.layout.nameTag.empty()) {
     append_comment(out, "NAMETAG: every name line has " + quoted(best.layout.nameTag) +
                             " before the name." + leading_blank_note(best.layout.nameTag));
@@ -79,6 +82,9 @@ void name_comments(std::string& out, const LayoutReading& best) {
     append_comment(out, "No NAMETAG: the name lines share no text before the name, so the name "
                         "is taken from column 1 (leading blanks are skipped).");
   }
+}
+
+void name_length_comment(std::string& out, const LayoutReading& best) {
   const NameField& name = best.name;
   std::string text = "NAMELEN: ";
   if (name.bordered) {
@@ -107,9 +113,9 @@ void column_comments(std::string& out, const LayoutGuess& guess) {
                           ") have a blank in column " + number(dc - 1) +
                           " and fit column " + number(dc) + "; it is the last such column.");
   if (column.continuations > 0) {
-    append_comment(out, number(column.continuing) + " of " + number(column.continuations) +
-                            " indented lines after entries begin with the " + number(dc - 2) +
-                            " blanks that make them continue a description.");
+    append_comment(out, "Indented lines after entries: " + number(column.continuations) + ", of "
+                            "which " + number(column.continuing) + " begin with the " +
+                            number(dc - 2) + " blanks that make them continue a description.");
   }
   if (column.wider > 0) {
     append_comment(out, "Column " + number(column.wider) + " fits " + number(column.widerFitting) +
@@ -125,9 +131,9 @@ void column_comments(std::string& out, const LayoutGuess& guess) {
                             " into the description.");
   }
   const TrialResult& trial = guess.best.trial;
-  append_comment(out, "On the pages of the sample: " + number(trial.entries) + " file entries, " +
-                          number(trial.continuations) + " continuation lines, " +
-                          number(trial.others) + " other lines.");
+  append_comment(out, "On the pages of the sample: file entries " + number(trial.entries) +
+                          ", continuation lines " + number(trial.continuations) +
+                          ", other lines " + number(trial.others) + ".");
 }
 
 void groups_section(std::string& out, const std::vector<GuessedGroup>& groups, const GuessContext& context) {
@@ -213,9 +219,11 @@ std::string configuration_text(const LayoutGuess& guess, const GuessContext& con
                           "windows further on). Check it with /check, then run the tool.");
   header_comments(out, guess);
   key_line(out, "HEADER", layout.header);
-  name_comments(out, guess.best);
+  name_line_comment(out, guess.best);
   key_line(out, "NAMELINE", number(layout.nameLine));
+  name_tag_comment(out, guess.best);
   if (!layout.nameTag.empty()) key_line(out, "NAMETAG", layout.nameTag);
+  name_length_comment(out, guess.best);
   key_line(out, "NAMELEN", number(layout.nameLen));
   append_comment(out, "FILESLINE: the file entries of an area begin on line " + number(layout.filesLine) +
                           " of its header block; on a later line they would be taken as header "

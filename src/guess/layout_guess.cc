@@ -25,6 +25,7 @@ std::string describe_block_line(const std::vector<std::string_view>& lines,
                                 const std::vector<std::size_t>& headers, std::size_t k,
                                 int nameLine) {
   if (static_cast<int>(k) + 1 == nameLine) return "the name line";
+  if (k == 0) return "the line that begins with HEADER";
   std::size_t empty = 0;
   std::size_t rulers = 0;
   std::unordered_map<std::string_view, std::size_t> texts;

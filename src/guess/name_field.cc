@@ -113,7 +113,8 @@ NameField find_name_field(const std::vector<std::string_view>& nameLines) {
     const std::size_t b = std::min(begins[i], line.size());
     const std::size_t end = content_end(line, b);
     longestRest = std::max(longestRest, static_cast<int>(line.size() - b));
-    longestContent = std::max(longestContent, static_cast<int>(end - b));
+    const std::size_t nameStart = std::min(skip_blanks(line, b), end);
+    longestContent = std::max(longestContent, static_cast<int>(end - nameStart));
     if (end == line.size()) decorated = false;
   }
   if (field.bordered) {

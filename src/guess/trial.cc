@@ -49,7 +49,11 @@ void count_page(const std::vector<std::string_view>& lines, const std::vector<Li
     if (kinds[i] == LineKind::Entry) ++result.entryShaped;
     if (is_file_entry(line, dc)) {
       // Column titles pass the entry rule too; only lines shaped like entries count.
-      if (kinds[i] == LineKind::Entry) ++entries;
+      if (kinds[i] == LineKind::Entry) {
+        ++entries;
+      } else {
+        ++result.others;
+      }
       continuing = true;
     } else if (stripped_length(line) > 0) {
       ++result.others;
