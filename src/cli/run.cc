@@ -1,17 +1,17 @@
 #include "cli/run.h"
 
+#include "base/console.h"
+#include "base/fatal.h"
+#include "base/paths.h"
+#include "base/text.h"
+#include "cli/options.h"
 #include "config/config_reader.h"
+#include "guess/guess_run.h"
+#include "index/file_date.h"
 #include "index/file_list.h"
 #include "index/listings.h"
 #include "index/scan.h"
 #include "ipf/document.h"
-#include "index/file_date.h"
-#include "base/console.h"
-#include "base/fatal.h"
-#include "cli/options.h"
-#include "guess/guess_run.h"
-#include "base/paths.h"
-#include "base/text.h"
 
 namespace zenta {
 

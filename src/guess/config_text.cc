@@ -48,24 +48,30 @@ std::string shape_text(const LayoutReading& reading) {
 void header_comments(std::string& out, const LayoutGuess& guess) {
   const LayoutReading& best = guess.best;
   append_comment(out, "HEADER: " + number(best.headerLines) + " lines of the sample begin with " +
-                          quoted(best.layout.header) + "; the scan takes each of them as the first "
-                          "line of an area header and finds " + number(best.trial.areas) +
-                          " areas in the sample." + leading_blank_note(best.layout.header));
+                          quoted(best.layout.header) +
+                          "; the scan takes each of them as the first "
+                          "line of an area header and finds " +
+                          number(best.trial.areas) + " areas in the sample." +
+                          leading_blank_note(best.layout.header));
   if (!best.blockShape.empty()) append_comment(out, shape_text(best));
   if (best.trial.emptyAreas > 0) {
-    append_comment(out, number(best.trial.emptyAreas) +
-                            " of these areas have no file entry (a banner, a footer or a trailer "
-                            "that begins like a header, or an empty area): " + name_list(best.trial.emptyAreaNames) + ".");
+    append_comment(out,
+                   "Areas of the sample without a single file entry (a banner, a footer or a "
+                   "trailer that begins like a header, or an empty area): " +
+                       number(best.trial.emptyAreas) + ", " + name_list(best.trial.emptyAreaNames) +
+                       (best.trial.emptyAreas > static_cast<int>(best.trial.emptyAreaNames.size())
+                            ? " and more."
+                            : "."));
   }
   if (guess.hasRunnerUp) {
     const LayoutReading& other = guess.runnerUp;
-    append_comment(out, "Another reading does about as well: HEADER = " +
-                            quoted(other.layout.header) + " with NAMELINE = " +
-                            number(other.layout.nameLine) + " and FILESLINE = " +
-                            number(other.layout.filesLine) + " finds " + number(other.trial.areas) +
-                            " areas and " + number(other.trial.namedEntries) +
-                            " file entries, against " + number(best.trial.areas) + " and " +
-                            number(best.trial.namedEntries) + " with this one.");
+    append_comment(
+        out, "Another reading does about as well: HEADER = " + quoted(other.layout.header) +
+                 " with NAMELINE = " + number(other.layout.nameLine) +
+                 " and FILESLINE = " + number(other.layout.filesLine) + " finds " +
+                 number(other.trial.areas) + " areas and " + number(other.trial.namedEntries) +
+                 " file entries, against " + number(best.trial.areas) + " and " +
+                 number(best.trial.namedEntries) + " with this one.");
   }
 }
 
@@ -79,8 +85,9 @@ void name_tag_comment(std::string& out, const LayoutReading& best) {
     append_comment(out, "NAMETAG: every name line has " + quoted(best.layout.nameTag) +
                             " before the name." + leading_blank_note(best.layout.nameTag));
   } else {
-    append_comment(out, "No NAMETAG: the name lines share no text before the name, so the name "
-                        "is taken from column 1 (leading blanks are skipped).");
+    append_comment(out,
+                   "No NAMETAG: the name lines share no text before the name, so the name "
+                   "is taken from column 1 (leading blanks are skipped).");
   }
 }
 
@@ -91,10 +98,11 @@ void name_length_comment(std::string& out, const LayoutReading& best) {
     text += "a border in the same column of every name line ends the name after " +
             number(name.length) + " bytes.";
   } else if (name.cut) {
-    text += "every name line goes on after the name with decoration that starts in another "
-            "column, so the name is cut where all names have a blank (" + number(name.length) +
-            " bytes). NAMELEN = " + number(name.fullLength) +
-            " would take the whole names, and the shorter ones with the decoration after them.";
+    text +=
+        "every name line goes on after the name with decoration that starts in another "
+        "column, so the name is cut where all names have a blank (" +
+        number(name.length) + " bytes). NAMELEN = " + number(name.fullLength) +
+        " would take the whole names, and the shorter ones with the decoration after them.";
   } else if (name.clean) {
     text += "names run to the end of their line; the longest in the sample has " +
             number(name.longest) + " bytes, and the tool keeps at most 80.";
@@ -108,35 +116,39 @@ void name_length_comment(std::string& out, const LayoutReading& best) {
 void column_comments(std::string& out, const LayoutGuess& guess) {
   const ColumnGuess& column = guess.column;
   const int dc = guess.best.layout.descriptionColumn;
-  append_comment(out, "DESCRIPTIONCOLUMN: " + number(column.fitting) + " of " + number(column.entries) +
-                          " lines shaped like file entries (" + percent(column.fitting, column.entries) +
-                          ") have a blank in column " + number(dc - 1) +
-                          " and fit column " + number(dc) + "; it is the last such column.");
+  append_comment(out, "DESCRIPTIONCOLUMN: " + number(column.fitting) + " of " +
+                          number(column.entries) + " lines shaped like file entries (" +
+                          percent(column.fitting, column.entries) + ") have a blank in column " +
+                          number(dc - 1) + " and fit column " + number(dc) +
+                          "; it is the last such column.");
   if (column.continuations > 0) {
-    append_comment(out, "Indented lines after entries: " + number(column.continuations) + ", of "
-                            "which " + number(column.continuing) + " begin with the " +
-                            number(dc - 2) + " blanks that make them continue a description.");
+    append_comment(out, "Indented lines after entries: " + number(column.continuations) +
+                            ", of "
+                            "which " +
+                            number(column.continuing) + " begin with the " + number(dc - 2) +
+                            " blanks that make them continue a description.");
   }
   if (column.wider > 0) {
     append_comment(out, "Column " + number(column.wider) + " fits " + number(column.widerFitting) +
                             " entry lines too, but most continuation lines are indented by only " +
-                            number(column.continuationIndent) + " blanks and would no longer "
+                            number(column.continuationIndent) +
+                            " blanks and would no longer "
                             "continue.");
   }
   if (column.narrower > 0) {
-    append_comment(out, "Column " + number(column.narrower) + " fits " +
-                            number(column.narrowerFitting) +
-                            " entry lines as well; it would move the field in columns " +
-                            number(column.narrower) + " to " + number(dc - 2) +
-                            " into the description.");
+    append_comment(
+        out, "Column " + number(column.narrower) + " fits " + number(column.narrowerFitting) +
+                 " entry lines as well; it would move the field in columns " +
+                 number(column.narrower) + " to " + number(dc - 2) + " into the description.");
   }
   const TrialResult& trial = guess.best.trial;
   append_comment(out, "On the pages of the sample: file entries " + number(trial.entries) +
-                          ", continuation lines " + number(trial.continuations) +
-                          ", other lines " + number(trial.others) + ".");
+                          ", continuation lines " + number(trial.continuations) + ", other lines " +
+                          number(trial.others) + ".");
 }
 
-void groups_section(std::string& out, const std::vector<GuessedGroup>& groups, const GuessContext& context) {
+void groups_section(std::string& out, const std::vector<GuessedGroup>& groups,
+                    const GuessContext& context) {
   append_comment(out, "GROUPS: the " + number(static_cast<long long>(context.areasFound)) +
                           " areas that a scan of the whole list finds with this layout. One group "
                           "for each run of names with a common start, the rest in one group; "
@@ -159,8 +171,10 @@ void groups_section(std::string& out, const std::vector<GuessedGroup>& groups, c
       if (survives_reader(area)) {
         out.append("  ").append(area).push_back('\n');
       } else {
-        append_comment(out, "Left out: an area whose name holds bytes that this file cannot "
-                            "carry (a carriage return or Ctrl-Z): " + quoted(area));
+        append_comment(out,
+                       "Left out: an area whose name holds bytes that this file cannot "
+                       "carry (a carriage return or Ctrl-Z): " +
+                           quoted(area));
       }
     }
   }
@@ -215,7 +229,8 @@ std::string configuration_text(const LayoutGuess& guess, const GuessContext& con
   std::string out;
   append_comment(out, "Configuration guessed by zenta /guess from " + context.fileListPath + " (" +
                           number(context.listSize) + " bytes; the layout was read from " +
-                          number(context.sampledBytes) + " of them: the start of the list and "
+                          number(context.sampledBytes) +
+                          " of them: the start of the list and "
                           "windows further on). Check it with /check, then run the tool.");
   header_comments(out, guess);
   key_line(out, "HEADER", layout.header);
@@ -225,7 +240,8 @@ std::string configuration_text(const LayoutGuess& guess, const GuessContext& con
   if (!layout.nameTag.empty()) key_line(out, "NAMETAG", layout.nameTag);
   name_length_comment(out, guess.best);
   key_line(out, "NAMELEN", number(layout.nameLen));
-  append_comment(out, "FILESLINE: the file entries of an area begin on line " + number(layout.filesLine) +
+  append_comment(out, "FILESLINE: the file entries of an area begin on line " +
+                          number(layout.filesLine) +
                           " of its header block; on a later line they would be taken as header "
                           "text in some area of the sample.");
   key_line(out, "FILESLINE", number(layout.filesLine));
@@ -240,8 +256,10 @@ std::string configuration_text(const LayoutGuess& guess, const GuessContext& con
     std::string tried;
     for (const auto& [size, entries] : guess.tabTrials)
       tried += (tried.empty() ? "" : ", ") + number(entries) + " with stops every " + number(size);
-    append_comment(out, "TABSIZE: the list holds TAB bytes, which are expanded before any rule "
-                        "looks at a line. File entries under named areas: " + tried + ".");
+    append_comment(out,
+                   "TABSIZE: the list holds TAB bytes, which are expanded before any rule "
+                   "looks at a line. File entries under named areas: " +
+                       tried + ".");
     key_line(out, "TABSIZE", number(guess.best.tabSize));
   }
   groups_section(out, groups, context);

@@ -5,8 +5,8 @@
 namespace zenta {
 
 namespace {
-constexpr int kFirstColumn = 14;     // columns 1 to 13 hold the name and its blank
-constexpr int kLastColumn = 257;     // byte DC-2 lies inside a read of 255 bytes
+constexpr int kFirstColumn = 14;  // columns 1 to 13 hold the name and its blank
+constexpr int kLastColumn = 257;  // byte DC-2 lies inside a read of 255 bytes
 constexpr std::size_t kDeepIndent = 13;
 constexpr int kFewContinuations = 3;
 constexpr int kShareEntries = 90;        // percent of the entries a column must fit
@@ -53,7 +53,9 @@ ColumnGuess guess_description_column(const std::vector<std::string_view>& lines,
       }
     }
   }
-  auto fits_entries = [&](int column) { return share_of(fits[column], guess.entries, kShareEntries); };
+  auto fits_entries = [&](int column) {
+    return share_of(fits[column], guess.entries, kShareEntries);
+  };
   for (int column = cap; column >= kFirstColumn; --column) {
     if (fits_entries(column)) {
       guess.column = column;

@@ -50,8 +50,9 @@ std::vector<GuessedGroup> group_areas(const std::vector<std::string>& names) {
     std::size_t end = i + 1;
     while (end < unique.size() && !key.empty() && group_key(unique[end]) == key) ++end;
     if (end - i >= 2 && !key.empty()) {
-      groups.push_back({key, {unique.begin() + static_cast<std::ptrdiff_t>(i),
-                              unique.begin() + static_cast<std::ptrdiff_t>(end)}});
+      groups.push_back({key,
+                        {unique.begin() + static_cast<std::ptrdiff_t>(i),
+                         unique.begin() + static_cast<std::ptrdiff_t>(end)}});
     } else if (!groups.empty() && below(key, groups.back().name)) {
       // A lone deeper folder stays with the folder above it.
       groups.back().areas.push_back(unique[i]);

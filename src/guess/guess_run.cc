@@ -22,7 +22,8 @@ void run_guess(const std::string& fileListName) {
   const char* path = scan.fileListPath.c_str();
   progress(" guessing the layout of %s ", path);
   struct stat status;
-  const std::int64_t size = stat(path, &status) == 0 ? static_cast<std::int64_t>(status.st_size) : 0;
+  const std::int64_t size =
+      stat(path, &status) == 0 ? static_cast<std::int64_t>(status.st_size) : 0;
   const ListSample sample = read_sample(reader, size, SampleLimits{});
   const LayoutGuess guess = guess_layout(sample);
   if (!guess.found) {

@@ -53,7 +53,8 @@ std::string natural_header(std::string_view prefix, const std::vector<std::strin
     if (text.size() - run > kRulerKept) {
       bool varies = false;
       for (const std::string_view line : lines) {
-        if (starts_with(line, text) && line.size() > text.size() && line[text.size()] == text.back())
+        if (starts_with(line, text) && line.size() > text.size() &&
+            line[text.size()] == text.back())
           varies = true;
       }
       const std::string_view cut = text.substr(0, run + kRulerKept);
@@ -139,10 +140,9 @@ std::vector<HeaderCandidate> header_candidates(const std::vector<std::string_vie
       ++count;
       if (it->nextBlock != 0) blocks.insert(it->nextBlock);
     }
-    const auto entry = std::lower_bound(entries.begin(), entries.end(), prefix,
-                                        [](std::string_view e, std::string_view p) {
-                                          return e.substr(0, p.size()) < p;
-                                        });
+    const auto entry = std::lower_bound(
+        entries.begin(), entries.end(), prefix,
+        [](std::string_view e, std::string_view p) { return e.substr(0, p.size()) < p; });
     int entryStarts = 0;
     for (auto it = entry; it != entries.end() && starts_with(*it, prefix); ++it) {
       if (++entryStarts > kMostEntryStarts) break;
@@ -150,9 +150,10 @@ std::vector<HeaderCandidate> header_candidates(const std::vector<std::string_vie
     if (entryStarts > kMostEntryStarts || blocks.empty()) continue;
     found.push_back({std::string(prefix), count, static_cast<int>(blocks.size())});
   }
-  std::stable_sort(found.begin(), found.end(), [](const HeaderCandidate& a, const HeaderCandidate& b) {
-    return a.entryBlocks > b.entryBlocks;
-  });
+  std::stable_sort(found.begin(), found.end(),
+                   [](const HeaderCandidate& a, const HeaderCandidate& b) {
+                     return a.entryBlocks > b.entryBlocks;
+                   });
   // Cut each to its natural end and keep the first of each text.
   std::vector<HeaderCandidate> best;
   std::unordered_set<std::string> kept;

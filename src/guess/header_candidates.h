@@ -11,8 +11,8 @@ namespace zenta {
 /// A line start that may begin every area header.
 struct HeaderCandidate {
   std::string text;
-  int lines = 0;         // sample lines that begin with it
-  int entryBlocks = 0;   // runs of entries that such a line comes before
+  int lines = 0;        // sample lines that begin with it
+  int entryBlocks = 0;  // runs of entries that such a line comes before
 };
 
 /// Line starts shared by several lines that are neither entries nor continuations, each

@@ -4,9 +4,9 @@
 #include <unordered_map>
 
 #include "base/text.h"
+#include "guess/config_text.h"
 #include "guess/header_candidates.h"
 #include "guess/line_kinds.h"
-#include "guess/config_text.h"
 #include "guess/trailer.h"
 
 namespace zenta {
@@ -48,12 +48,19 @@ std::string describe_block_line(const std::vector<std::string_view>& lines,
   }
   const std::size_t all = headers.size();
   auto most = [&](std::size_t n) { return n * 5 >= all * 4; };
-  const std::string how = [&](std::size_t n) { return n == all ? "" : "mostly "; }(
-      most(empty) ? empty : most(commonCount) ? commonCount : rulers);
+  const std::string how =
+      [&](std::size_t n) { return n == all ? "" : "mostly "; }(most(empty)         ? empty
+                                                               : most(commonCount) ? commonCount
+                                                                                   : rulers);
   if (most(empty)) return how + "empty";
   if (most(commonCount)) return how + "always " + quoted(common);
-  if (most(rulers)) return how + "a ruler of " + quoted(std::string(3, rulerByte)) + " as long as the name";
-  return "text that differs, e.g. " + quoted(lines[headers[0] + k].substr(0, stripped_length(lines[headers[0] + k])));
+  if (most(rulers))
+    return how + "a ruler of " + quoted(std::string(3, rulerByte)) + " as long as the name";
+  for (const std::size_t h : headers) {
+    const std::string_view line = lines[h + k].substr(0, stripped_length(lines[h + k]));
+    if (skip_blanks(line) != line.size()) return "text that differs, e.g. " + quoted(line);
+  }
+  return "text that differs";
 }
 
 bool same_counts(const TrialResult& a, const TrialResult& b) {
@@ -63,9 +70,9 @@ bool same_counts(const TrialResult& a, const TrialResult& b) {
 
 /// The best reading of the sample with one HEADER: every FILESLINE up to the longest
 /// header block, with the name line that serves best for each.
-bool read_with_header(const std::vector<std::string_view>& lines, const std::vector<LineKind>& kinds,
-                      const ListSample& sample, const std::string& header, int descriptionColumn,
-                      LayoutReading& best) {
+bool read_with_header(const std::vector<std::string_view>& lines,
+                      const std::vector<LineKind>& kinds, const ListSample& sample,
+                      const std::string& header, int descriptionColumn, LayoutReading& best) {
   std::vector<LayoutReading> readings;
   for (int filesLine = 1; filesLine <= kLongestHeaderBlock; ++filesLine) {
     const std::vector<std::size_t> headers =
@@ -120,7 +127,9 @@ bool read_with_header(const std::vector<std::string_view>& lines, const std::vec
   }
   best = std::move(readings[chosen]);
   best.headerLines = lines_starting_with(header, lines);
-  const std::vector<std::size_t>& headers = best.trial.headerLines;
+  // The shape of the areas that have entries: banners that begin like headers differ.
+  const std::vector<std::size_t>& headers =
+      best.trial.filledHeaderLines.empty() ? best.trial.headerLines : best.trial.filledHeaderLines;
   for (int k = 0; k + 1 < best.layout.filesLine; ++k)
     best.blockShape.push_back(describe_block_line(lines, headers, k, best.layout.nameLine));
   const std::string_view example = lines[headers[0] + best.layout.nameLine - 1];
@@ -146,8 +155,9 @@ TabReading read_sample_with_tabs(const ListSample& sample, int tabSize) {
   const std::vector<LineKind> kinds = classify_lines(lines, sample.segments);
   result.column = guess_description_column(lines, kinds);
   if (result.column.entries == 0) {
-    result.nearest = "no line looks like a file entry (a name of up to 12 bytes in column 1, "
-                     "a blank in column 13, then more text)";
+    result.nearest =
+        "no line looks like a file entry (a name of up to 12 bytes in column 1, "
+        "a blank in column 13, then more text)";
     return result;
   }
   const std::vector<HeaderCandidate> candidates =
@@ -188,7 +198,8 @@ TabReading read_sample_with_tabs(const ListSample& sample, int tabSize) {
     const std::string& otherHeader = readings[i].layout.header;
     const std::string& bestHeader = readings[0].layout.header;
     // A longer or shorter form of the same header is no other reading.
-    const bool related = starts_with(otherHeader, bestHeader) || starts_with(bestHeader, otherHeader);
+    const bool related =
+        starts_with(otherHeader, bestHeader) || starts_with(bestHeader, otherHeader);
     if (!related && trial_worth(other) * 10 >= trial_worth(best) * 9 &&
         (other.areas - other.emptyAreas) * 10 >= (best.areas - best.emptyAreas) * 8) {
       result.hasRunnerUp = true;
@@ -212,9 +223,10 @@ LayoutGuess guess_layout(const ListSample& sample) {
     return guess;
   }
   if (binary(sample)) {
-    guess.nearest = "the list holds binary data: " +
-                    std::to_string(sample.controlBytes * 100 / std::max<std::int64_t>(1, sample.sampledBytes)) +
-                    "% of the bytes sampled are control bytes that text does not hold";
+    guess.nearest =
+        "the list holds binary data: " +
+        std::to_string(sample.controlBytes * 100 / std::max<std::int64_t>(1, sample.sampledBytes)) +
+        "% of the bytes sampled are control bytes that text does not hold";
     return guess;
   }
   std::vector<TabReading> readings;
@@ -247,8 +259,8 @@ LayoutGuess guess_layout(const ListSample& sample) {
 
   const ExpandedLines expanded(sample, reading.tabSize);
   const std::vector<LineKind> kinds = classify_lines(expanded.lines(), sample.segments);
-  const TrailerGuess trailer = guess_trailer(expanded.lines(), kinds, sample.segments, guess.best.layout,
-                                             guess.best.trial);
+  const TrailerGuess trailer =
+      guess_trailer(expanded.lines(), kinds, sample.segments, guess.best.layout, guess.best.trial);
   if (!trailer.text.empty()) {
     guess.best.layout.trailer = trailer.text;
     guess.trailerLine = static_cast<int>(trailer.line);

@@ -12,8 +12,7 @@ namespace {
 constexpr int kMostNameLength = 80;
 
 bool is_letter(char c) {
-  return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') ||
-         static_cast<unsigned char>(c) >= 0x80;
+  return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || static_cast<unsigned char>(c) >= 0x80;
 }
 
 std::string_view trimmed(std::string_view line) {
@@ -62,7 +61,8 @@ std::string common_tag(const std::vector<std::string_view>& nameLines) {
     const bool pathStart = !word.empty() && word.find_first_not_of("\\/") == std::string_view::npos;
     if (nameWord || pathStart) shared = shared.substr(0, lastBlank);
   }
-  while (!shared.empty() && static_cast<unsigned char>(shared.back()) <= 0x20) shared.remove_suffix(1);
+  while (!shared.empty() && static_cast<unsigned char>(shared.back()) <= 0x20)
+    shared.remove_suffix(1);
   if (shared.find_first_not_of(' ') == std::string_view::npos) return {};
   // Leading blanks only when the tag would otherwise be found elsewhere first.
   const std::string_view bare = shared.substr(shared.find_first_not_of(' '));
@@ -84,7 +84,8 @@ NameField find_name_field(const std::vector<std::string_view>& nameLines) {
   }
   if (nameLines.empty()) return field;
   const std::size_t begin = begins[0];  // the tag, when there is one, ends at the same place
-  bool sameBegin = std::all_of(begins.begin(), begins.end(), [&](std::size_t b) { return b == begin; });
+  bool sameBegin =
+      std::all_of(begins.begin(), begins.end(), [&](std::size_t b) { return b == begin; });
 
   // A border: the same byte, neither blank nor letter nor digit, in one column of every
   // line, with a blank before it.
@@ -92,12 +93,13 @@ NameField find_name_field(const std::vector<std::string_view>& nameLines) {
     for (std::size_t column = begin + 1; column < shortestEnd; ++column) {
       const char border = nameLines[0][column];
       if (border == ' ' || is_alnum_byte(border)) continue;
-      const bool everywhere = std::all_of(nameLines.begin(), nameLines.end(), [&](std::string_view l) {
-        // The name stands before the border: some text, then a blank.
-        const std::string_view before = l.substr(begin, column - begin);
-        return l[column] == border && l[column - 1] == ' ' &&
-               std::any_of(before.begin(), before.end(), [](char c) { return c != ' '; });
-      });
+      const bool everywhere =
+          std::all_of(nameLines.begin(), nameLines.end(), [&](std::string_view l) {
+            // The name stands before the border: some text, then a blank.
+            const std::string_view before = l.substr(begin, column - begin);
+            return l[column] == border && l[column - 1] == ' ' &&
+                   std::any_of(before.begin(), before.end(), [](char c) { return c != ' '; });
+          });
       if (everywhere) {
         field.bordered = true;
         field.length = static_cast<int>(column - begin);

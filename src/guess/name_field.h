@@ -8,9 +8,9 @@ namespace zenta {
 
 /// Where the area name stands on its line, read from the name lines of several headers.
 struct NameField {
-  std::string tag;      // NAMETAG, empty when the name begins in column 1
-  int length = 0;       // NAMELEN
-  int longest = 0;      // bytes of the longest name seen
+  std::string tag;        // NAMETAG, empty when the name begins in column 1
+  int length = 0;         // NAMELEN
+  int longest = 0;        // bytes of the longest name seen
   bool bordered = false;  // a border in a fixed column ends every name
   bool clean = false;     // every name ends where NAMELEN ends it: a border, the line end, a cut
   bool cut = false;       // names are cut at a word that all of them share, see fullLength

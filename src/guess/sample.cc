@@ -28,7 +28,8 @@ class SampleReader {
     segment.firstLine = spans_.size();
     std::int64_t taken = 0;
     FileListReader::Result status;
-    while (taken < bytes && (status = reader_.read_line(text, raw)) == FileListReader::Result::Line) {
+    while (taken < bytes &&
+           (status = reader_.read_line(text, raw)) == FileListReader::Result::Line) {
       taken += static_cast<std::int64_t>(raw.size());
       add_line(text, raw);
     }

@@ -21,12 +21,12 @@ struct SampleSegment {
 /// A bounded sample of the file list, read as the scan reads it (pieces of at most 255
 /// bytes, each cut at its first NUL byte): its first megabytes and windows further on.
 struct ListSample {
-  std::string bytes;                     // the lines, one after another
-  std::vector<std::string_view> lines;   // views into `bytes`, line ends included
+  std::string bytes;                    // the lines, one after another
+  std::vector<std::string_view> lines;  // views into `bytes`, line ends included
   std::vector<SampleSegment> segments;
-  std::int64_t listSize = 0;             // bytes in the whole list
-  std::int64_t sampledBytes = 0;         // bytes of the list that the sample holds
-  std::int64_t controlBytes = 0;         // NUL and control bytes that plain text does not hold
+  std::int64_t listSize = 0;      // bytes in the whole list
+  std::int64_t sampledBytes = 0;  // bytes of the list that the sample holds
+  std::int64_t controlBytes = 0;  // NUL and control bytes that plain text does not hold
   bool holdsTabs = false;
 };
 

@@ -29,7 +29,7 @@ bool readable(const std::string& name) {
 
 /// Counts one area's page from its line FILESLINE to the next line that ends it.
 void count_page(const std::vector<std::string_view>& lines, const std::vector<LineKind>& kinds,
-                std::size_t first, std::size_t end, const ListLayout& layout,
+                std::size_t header, std::size_t first, std::size_t end, const ListLayout& layout,
                 const std::string& name, bool named, TrialResult& result) {
   const std::int64_t dc = layout.descriptionColumn;
   const std::size_t pad = dc > 2 ? static_cast<std::size_t>(dc - 2) : 0;
@@ -64,6 +64,8 @@ void count_page(const std::vector<std::string_view>& lines, const std::vector<Li
   if (entries == 0) {
     ++result.emptyAreas;
     if (result.emptyAreaNames.size() < kNamesKept) result.emptyAreaNames.push_back(name);
+  } else {
+    result.filledHeaderLines.push_back(header);
   }
 }
 
@@ -119,7 +121,7 @@ TrialResult run_trial(const std::vector<std::string_view>& lines,
         if (kinds[b] == LineKind::Entry) ++result.swallowed;
       }
       const bool named = readable(name) && names.insert(name).second;
-      count_page(lines, kinds, std::min(i + pageAt, segment.endLine), segment.endLine, layout,
+      count_page(lines, kinds, i, std::min(i + pageAt, segment.endLine), segment.endLine, layout,
                  name, named, result);
       i += block;
     }
@@ -145,7 +147,8 @@ std::vector<std::size_t> rank_trials(const std::vector<const TrialResult*>& tria
   long long best = trial_worth(*trials[0]);
   for (const TrialResult* trial : trials) best = std::max(best, trial_worth(*trial));
   auto in_tier = [&](const TrialResult& t) {
-    return !t.nameMissing && (best - trial_worth(t)) * 100 <= kTierPercent * std::max(1, t.entryLines);
+    return !t.nameMissing &&
+           (best - trial_worth(t)) * 100 <= kTierPercent * std::max(1, t.entryLines);
   };
   std::stable_sort(order.begin(), order.end(), [&](std::size_t x, std::size_t y) {
     const TrialResult& a = *trials[x];

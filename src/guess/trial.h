@@ -13,18 +13,19 @@ namespace zenta {
 /// What the tool would make of the sample with one layout: the scan's areas and the
 /// pages' line kinds, counted.
 struct TrialResult {
-  bool nameMissing = false;      // NAMETAG absent from a name line: the scan would end (error 3)
+  bool nameMissing = false;  // NAMETAG absent from a name line: the scan would end (error 3)
   int areas = 0;
-  int namedEntries = 0;          // file entries on pages of areas with a distinct, readable name
-  int entries = 0;               // file entries on all pages
+  int namedEntries = 0;  // file entries on pages of areas with a distinct, readable name
+  int entries = 0;       // file entries on all pages
   int continuations = 0;
-  int others = 0;                // lines on pages that are neither entries nor continuations
-  int emptyAreas = 0;            // areas without a single file entry
-  int swallowed = 0;             // entry-shaped lines inside header blocks
-  int entryShaped = 0;           // entry-shaped lines on pages
-  int entryLines = 0;            // entry-shaped lines in the whole sample
-  std::vector<std::size_t> headerLines;  // sample line of each area's header
-  std::vector<std::string> emptyAreaNames;  // the first few areas without entries
+  int others = 0;       // lines on pages that are neither entries nor continuations
+  int emptyAreas = 0;   // areas without a single file entry
+  int swallowed = 0;    // entry-shaped lines inside header blocks
+  int entryShaped = 0;  // entry-shaped lines on pages
+  int entryLines = 0;   // entry-shaped lines in the whole sample
+  std::vector<std::size_t> headerLines;        // sample line of each area's header
+  std::vector<std::size_t> filledHeaderLines;  // the same for the areas with entries
+  std::vector<std::string> emptyAreaNames;     // the first few areas without entries
 };
 
 /// Runs the scan's and the pages' rules over every segment of the sample.
@@ -42,9 +43,9 @@ std::vector<std::size_t> find_header_lines(const std::vector<std::string_view>& 
 /// a header block (a sign of a wrong block shape).
 long long trial_worth(const TrialResult& trial);
 
-/// The order of trials, best first. The trials within 2% of the sample's entries of the best are ranked first, by more
-/// areas with entries, then fewer areas without, then fewer other lines on the pages,
-/// then worth; the rest follow by worth. A trial whose scan would fail comes last.
+/// The order of trials, best first. The trials within 2% of the sample's entries of the best are
+/// ranked first, by more areas with entries, then fewer areas without, then fewer other lines on
+/// the pages, then worth; the rest follow by worth. A trial whose scan would fail comes last.
 std::vector<std::size_t> rank_trials(const std::vector<const TrialResult*>& trials);
 
 }  // namespace zenta

@@ -35,7 +35,7 @@ TEST(GuessLines, EntryShape) {
       {"ABCDEFGHIJKLM 123 Thirteen bytes: column 13 is taken\r\n", false},
       {" DOOM.ZIP     1234 Indented\r\n", false},
       {"> Total of 3 files\r\n", false},  // a second word before column 13
-      {"DOOM.ZIP     \r\n", false},         // nothing after the name
+      {"DOOM.ZIP     \r\n", false},       // nothing after the name
       {"DOOM.ZIP", false},
   };
   for (const Case& c : cases) EXPECT_EQ(looks_like_entry(c.line), c.entry) << c.line;
@@ -54,9 +54,9 @@ TEST(GuessLines, KindsOfLines) {
       "B.ZIP        12   Second\r\n",
   };
   const std::vector<LineKind> kinds = classify_lines(lines, one_segment(lines.size()));
-  const std::vector<LineKind> expected = {
-      LineKind::Other, LineKind::Entry, LineKind::Continuation, LineKind::Other, LineKind::Empty,
-      LineKind::Empty, LineKind::Other, LineKind::Other,        LineKind::Entry};
+  const std::vector<LineKind> expected = {LineKind::Other, LineKind::Entry, LineKind::Continuation,
+                                          LineKind::Other, LineKind::Empty, LineKind::Empty,
+                                          LineKind::Other, LineKind::Other, LineKind::Entry};
   EXPECT_EQ(kinds, expected);
 }
 
@@ -105,9 +105,15 @@ TEST(GuessColumn, LastColumnThatTheContinuationsReach) {
 
 TEST(GuessHeader, NaturalEnds) {
   const std::vector<std::string_view> lines = {
-      "-------------------\r\n", "  Games\r\n", "-----------------------------\r\n",
-      "==========[ DIR-3 Files ]====\r\n", "==========[ DIR-4 More ]=====\r\n",
-      "Area 1: Games\r\n", "Area 12: Tools\r\n", "path: \\games\r\n", "path: \\tools\r\n",
+      "-------------------\r\n",
+      "  Games\r\n",
+      "-----------------------------\r\n",
+      "==========[ DIR-3 Files ]====\r\n",
+      "==========[ DIR-4 More ]=====\r\n",
+      "Area 1: Games\r\n",
+      "Area 12: Tools\r\n",
+      "path: \\games\r\n",
+      "path: \\tools\r\n",
   };
   EXPECT_EQ(natural_header("-------------------", lines), "---");
   EXPECT_EQ(natural_header("==========[ DIR-", lines), "==========[");
@@ -156,9 +162,9 @@ TEST(GuessTrailer, FirstWordsWithoutDigits) {
 }
 
 TEST(GuessGroups, RunsOfNamesWithACommonStart) {
-  const std::vector<GuessedGroup> groups = group_areas(
-      {"\\beehive", "\\beehive\\basic", "\\beehive\\zcat\\zip", "CP/M Games", "CP/M Tools",
-       "Misc", "CP/M Games", "Uploads"});
+  const std::vector<GuessedGroup> groups =
+      group_areas({"\\beehive", "\\beehive\\basic", "\\beehive\\zcat\\zip", "CP/M Games",
+                   "CP/M Tools", "Misc", "CP/M Games", "Uploads"});
   ASSERT_EQ(groups.size(), 3u);
   EXPECT_EQ(groups[0].name, "\\beehive");
   EXPECT_EQ(groups[0].areas,
