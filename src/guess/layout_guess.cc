@@ -237,8 +237,10 @@ LayoutGuess guess_layout(const ListSample& sample) {
   }
   std::size_t chosen = 0;
   for (std::size_t i = 0; i < readings.size(); ++i) {
+    if (sample.holdsTabs)
+      guess.tabTrials.emplace_back(readings[i].tabSize,
+                                   readings[i].found ? readings[i].best.trial.namedEntries : 0);
     if (readings[i].found) {
-      guess.tabTrials.emplace_back(readings[i].tabSize, readings[i].best.trial.namedEntries);
       // Tab sizes give different entry counts: compare the entries themselves.
       if (!readings[chosen].found ||
           readings[i].best.trial.namedEntries > readings[chosen].best.trial.namedEntries)

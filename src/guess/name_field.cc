@@ -108,7 +108,8 @@ NameField find_name_field(const std::vector<std::string_view>& nameLines) {
     }
   }
   int longestRest = 0;
-  int longestContent = 0;
+  int longestContent = 0;  // the longest name's text
+  int longestField = 0;    // the same counted from where the name begins, blanks included
   bool decorated = !nameLines.empty();
   for (std::size_t i = 0; i < nameLines.size(); ++i) {
     const std::string_view line = trimmed(nameLines[i]);
@@ -117,6 +118,7 @@ NameField find_name_field(const std::vector<std::string_view>& nameLines) {
     longestRest = std::max(longestRest, static_cast<int>(line.size() - b));
     const std::size_t nameStart = std::min(skip_blanks(line, b), end);
     longestContent = std::max(longestContent, static_cast<int>(end - nameStart));
+    longestField = std::max(longestField, static_cast<int>(end - b));
     if (end == line.size()) decorated = false;
   }
   if (field.bordered) {
@@ -124,7 +126,7 @@ NameField find_name_field(const std::vector<std::string_view>& nameLines) {
     field.longest = longestContent;
     return field;
   }
-  field.fullLength = std::max(longestContent, 1);
+  field.fullLength = std::max(longestField, 1);
   field.longest = longestContent;
   if (decorated && sameBegin) {
     // Cut at a blank that every line has in the same place, before any name's text ends,
