@@ -3,7 +3,7 @@
 # and give the same area listing and the same body on every area page as the
 # configuration written by hand for the list (in/hand.cfg). The groups may differ.
 set -u
-zenta=$1
+zenta=$(realpath "$1")
 cases=$2
 scratch=$(mktemp -d "${TMPDIR:-/tmp}/zenta-guess-XXXXXX")
 trap 'rm -rf "$scratch"' EXIT
