@@ -1,10 +1,12 @@
 #include "cli/run.h"
 
+#include "base/background_job.h"
 #include "base/console.h"
 #include "base/fatal.h"
 #include "base/paths.h"
 #include "base/text.h"
 #include "cli/options.h"
+#include "cli/thread_setting.h"
 #include "config/config_reader.h"
 #include "guess/guess_run.h"
 #include "index/file_date.h"
@@ -24,6 +26,8 @@ void run_phases(const std::vector<std::string>& args) {
   bool systemNameGiven = false;
   std::string givenSystemName;
   RunOptions options = parse_arguments(args, &systemNameGiven, &givenSystemName);
+  const ThreadPlan threads = threads_from_environment();
+  allow_background_threads(threads.backgroundWrites);
   if (options.guess) {
     // Standard output carries only the configuration; every console line goes to stderr.
     struct Restore {
@@ -35,6 +39,7 @@ void run_phases(const std::vector<std::string>& args) {
     return;
   }
   echo_options(options);
+  options.outputPlace.check_folder();
   options.systemName = systemNameGiven ? givenSystemName : derive_system_name(options.fileListName);
   ipf_escape(options.systemName, kSystemNameLimit);
 
@@ -54,13 +59,15 @@ void run_phases(const std::vector<std::string>& args) {
     }
   }
   scan_file_list(config, fileList, scan);
-  write_listings(scan);
+  // The output folder appears only once the configuration and the scan have passed.
+  options.outputPlace.create_folder();
+  write_listings(scan, config, options.outputPlace);
 
   if (options.listsOnly) {
     progress("\n Success");
     return;
   }
-  write_document(options, config, scan, fileList, dateText);
+  write_document(options, config, scan, fileList, dateText, threads.pageWorkers);
 }
 
 }  // namespace

@@ -53,7 +53,8 @@ enum class Key {
   NameLen,
   Trailer,
   FilesLine,
-  DescriptionColumn
+  DescriptionColumn,
+  Order
 };
 
 struct KeyText {
@@ -67,6 +68,7 @@ constexpr KeyText kKeys[] = {
     {Key::NameLine, "NAMELINE = "},   {Key::NameTag, "NAMETAG = "},
     {Key::NameLen, "NAMELEN = "},     {Key::Trailer, "TRAILER = "},
     {Key::FilesLine, "FILESLINE = "}, {Key::DescriptionColumn, "DESCRIPTIONCOLUMN = "},
+    {Key::Order, "ORDER = "},
 };
 
 std::string cut_name(std::string_view name) {
@@ -74,7 +76,8 @@ std::string cut_name(std::string_view name) {
 }
 
 /// Applies one key line; returns true when it starts the GROUPS section.
-bool apply_key_line(const std::string& line, ListLayout& layout) {
+bool apply_key_line(const std::string& line, Configuration& config) {
+  ListLayout& layout = config.layout;
   for (const KeyText& key : kKeys) {
     if (!starts_with(line, key.text)) continue;
     const std::string_view value = std::string_view(line).substr(key.text.size());
@@ -102,6 +105,9 @@ bool apply_key_line(const std::string& line, ListLayout& layout) {
       case Key::DescriptionColumn:
         layout.descriptionColumn = parse_number(value);
         break;
+      case Key::Order:
+        config.orderText = value;
+        break;
     }
     return false;
   }
@@ -128,6 +134,7 @@ class GroupsReader {
     }
     if (expectGroup_) {
       group_ = name;
+      config_.groupNames.push_back(cut_name(group_));
     } else {
       if (config_.definitions.size() >= kMaxDefinitions)
         fatal_exit(11, "too many Area definitions in %s", path_.c_str());
@@ -144,7 +151,16 @@ class GroupsReader {
   bool expectGroup_ = true;
 };
 
-void validate_and_echo(const Configuration& config) {
+/// ORDER, when given: error 68 for a value that names no order, else its echo line.
+void check_and_echo_order(Configuration& config) {
+  if (config.orderText.empty()) return;
+  const std::optional<AreaOrder> order = area_order_named(config.orderText);
+  if (!order) fatal_exit(68, "ORDER must be name, natural, config or list");
+  config.order = *order;
+  progress("\n order of groups and areas: %s ", config.orderText.c_str());
+}
+
+void validate_and_echo(Configuration& config) {
   const ListLayout& layout = config.layout;
   std::fflush(console().out);
   if (layout.header.empty()) fatal_exit(61, "beginning of Area Header undefined");
@@ -167,6 +183,7 @@ void validate_and_echo(const Configuration& config) {
   progress("\n files beginning in line: %d ", layout.filesLine);
   if (layout.descriptionColumn == 0) fatal_exit(66, "DescriptionColumn undefined");
   progress("\n file description beginning in column: %d ", layout.descriptionColumn);
+  check_and_echo_order(config);
   progress("\n %zu areas defined ", config.definitions.size());
 }
 
@@ -215,7 +232,7 @@ Configuration read_configuration(const std::string& path) {
       continue;
     }
     strip_trailing(line);
-    inGroups = apply_key_line(line, config.layout);
+    inGroups = apply_key_line(line, config);
   }
   if (reader.failed()) fatal_exit(209, "error reading file %s", path.c_str());
   validate_and_echo(config);
