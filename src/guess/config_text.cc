@@ -242,8 +242,7 @@ std::string configuration_text(const LayoutGuess& guess, const GuessContext& con
   key_line(out, "NAMELEN", number(layout.nameLen));
   append_comment(out, "FILESLINE: the file entries of an area begin on line " +
                           number(layout.filesLine) +
-                          " of its header block; on a later line they would be taken as header "
-                          "text in some area of the sample.");
+                          " of its header block, the line that begins with HEADER counting as 1.");
   key_line(out, "FILESLINE", number(layout.filesLine));
   column_comments(out, guess);
   key_line(out, "DESCRIPTIONCOLUMN", number(layout.descriptionColumn));

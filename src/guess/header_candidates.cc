@@ -13,6 +13,7 @@ constexpr std::size_t kLongestHeader = 120;
 constexpr std::size_t kRulerKept = 3;
 constexpr int kMostEntryStarts = 2;  // a header may begin a few entry-shaped lines, no more
 constexpr int kOthersPerContinuation = 4;
+constexpr std::size_t kLookedAtPerKept = 4;
 
 /// The part of a line a header may be made of: up to its first control byte, at most
 /// kLongestHeader bytes, without trailing blanks.
@@ -157,8 +158,10 @@ std::vector<HeaderCandidate> header_candidates(const std::vector<std::string_vie
   // Cut each to its natural end and keep the first of each text.
   std::vector<HeaderCandidate> best;
   std::unordered_set<std::string> kept;
-  for (HeaderCandidate& candidate : found) {
-    if (best.size() >= limit) break;
+  // Looking at each costs a pass over the sample: only the first few are looked at.
+  const std::size_t looked = std::min(found.size(), limit * kLookedAtPerKept);
+  for (std::size_t f = 0; f < looked && best.size() < limit; ++f) {
+    HeaderCandidate& candidate = found[f];
     candidate.text = natural_header(candidate.text, lines);
     if (candidate.text.empty() || !kept.insert(candidate.text).second) continue;
     // A start that indented lines after entries share begins descriptions, not areas.
