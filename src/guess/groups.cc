@@ -1,5 +1,6 @@
 #include "guess/groups.h"
 
+#include <unordered_map>
 #include <unordered_set>
 
 namespace zenta {
@@ -43,13 +44,21 @@ std::vector<GuessedGroup> group_areas(const std::vector<std::string>& names) {
     if (seen.insert(name).second) unique.push_back(name);
   }
   std::vector<GuessedGroup> groups;
+  std::unordered_map<std::string, std::size_t> groupOfKey;
   GuessedGroup others{kOtherAreas, {}};
   std::size_t i = 0;
   while (i < unique.size()) {
     const std::string key = group_key(unique[i]);
     std::size_t end = i + 1;
     while (end < unique.size() && !key.empty() && group_key(unique[end]) == key) ++end;
-    if (end - i >= 2 && !key.empty()) {
+    const auto known = groupOfKey.find(key);
+    if (known != groupOfKey.end()) {
+      // A later run, or a single name, with the start of an earlier run joins its group.
+      std::vector<std::string>& areas = groups[known->second].areas;
+      areas.insert(areas.end(), unique.begin() + static_cast<std::ptrdiff_t>(i),
+                   unique.begin() + static_cast<std::ptrdiff_t>(end));
+    } else if (end - i >= 2 && !key.empty()) {
+      groupOfKey.emplace(key, groups.size());
       groups.push_back({key,
                         {unique.begin() + static_cast<std::ptrdiff_t>(i),
                          unique.begin() + static_cast<std::ptrdiff_t>(end)}});

@@ -18,7 +18,8 @@ struct GuessedGroup {
 std::string group_key(std::string_view name);
 
 /// Groups the area names, given in list order: each run of two or more names with the
-/// same common part is a group named after it; names outside such runs share one group
+/// same common part is a group named after it, which later names with that part join too;
+/// a lone folder joins the group of the folder above it; the other names share one group
 /// at the end. Without any run, all areas are one group. Each name is listed once.
 std::vector<GuessedGroup> group_areas(const std::vector<std::string>& names);
 

@@ -10,6 +10,7 @@ namespace zenta {
 
 namespace {
 constexpr int kMostNameLength = 80;
+constexpr std::size_t kLongestTag = 120;
 
 bool is_letter(char c) {
   return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || static_cast<unsigned char>(c) >= 0x80;
@@ -34,10 +35,12 @@ std::size_t content_end(std::string_view line, std::size_t begin) {
 std::string common_tag(const std::vector<std::string_view>& nameLines) {
   if (nameLines.empty()) return {};
   std::string_view shared = trimmed(nameLines[0]);
-  // A tag holds no control byte: the configuration could not carry it.
+  // A tag holds no control byte, which the configuration could not carry, and fits its
+  // key line well.
   for (std::size_t i = 0; i < shared.size(); ++i) {
     if (static_cast<unsigned char>(shared[i]) < 0x20) shared = shared.substr(0, i);
   }
+  shared = shared.substr(0, kLongestTag);
   for (const std::string_view line : nameLines) {
     std::size_t n = 0;
     while (n < shared.size() && n < line.size() && shared[n] == line[n]) ++n;

@@ -9,7 +9,8 @@ namespace zenta {
 
 namespace {
 constexpr int kTrailerWords = 3;
-}
+constexpr std::size_t kLongestTrailer = 120;  // well within its key line
+}  // namespace
 
 std::string trailer_words(std::string_view line) {
   line = line.substr(0, stripped_length(line));
@@ -28,7 +29,7 @@ std::string trailer_words(std::string_view line) {
     while (at < line.size() && line[at] == ' ') ++at;
     if (at < line.size() && static_cast<unsigned char>(line[at]) < 0x20) break;
   }
-  std::string_view taken = line.substr(0, end);
+  std::string_view taken = line.substr(0, std::min(end, kLongestTrailer));
   while (!taken.empty() && (taken.back() == ',' || taken.back() == ';' || taken.back() == ':'))
     taken.remove_suffix(1);
   return std::string(taken);
