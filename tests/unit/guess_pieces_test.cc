@@ -164,13 +164,13 @@ TEST(GuessTrailer, FirstWordsWithoutDigits) {
 TEST(GuessGroups, RunsOfNamesWithACommonStart) {
   const std::vector<GuessedGroup> groups =
       group_areas({"\\beehive", "\\beehive\\basic", "\\beehive\\zcat\\zip", "CP/M Games",
-                   "CP/M Tools", "Misc", "CP/M Games", "Uploads"});
+                   "CP/M Tools", "Misc", "CP/M Games", "CP/M Boot", "Uploads"});
   ASSERT_EQ(groups.size(), 3u);
   EXPECT_EQ(groups[0].name, "\\beehive");
   EXPECT_EQ(groups[0].areas,
             (std::vector<std::string>{"\\beehive", "\\beehive\\basic", "\\beehive\\zcat\\zip"}));
   EXPECT_EQ(groups[1].name, "CP/M");
-  EXPECT_EQ(groups[1].areas, (std::vector<std::string>{"CP/M Games", "CP/M Tools"}));
+  EXPECT_EQ(groups[1].areas, (std::vector<std::string>{"CP/M Games", "CP/M Tools", "CP/M Boot"}));
   EXPECT_EQ(groups[2].name, "Other areas");
   EXPECT_EQ(groups[2].areas, (std::vector<std::string>{"Misc", "Uploads"}));
   const std::vector<GuessedGroup> one = group_areas({"1. Games", "2. Tools"});
