@@ -74,7 +74,7 @@ std::string natural_header(std::string_view prefix, const std::vector<std::strin
     while (!cut.empty() && cut.back() == ' ') cut.remove_suffix(1);
     if (goesOn && same_lines(cut)) text = cut;
   }
-  // Text after a blank that holds letters or digits is the start of a name, not a marker.
+  // Text after a blank may be the start of a name rather than part of the marker.
   const std::size_t firstWord = text.find_first_not_of(' ');
   const std::size_t lastBlank = text.rfind(' ');
   if (firstWord != std::string_view::npos && lastBlank != std::string_view::npos &&
@@ -83,8 +83,13 @@ std::string natural_header(std::string_view prefix, const std::vector<std::strin
     std::string_view cut = text.substr(0, lastBlank);
     while (!cut.empty() && cut.back() == ' ') cut.remove_suffix(1);
     const bool pathStart = !word.empty() && word.find_first_not_of("\\/") == std::string_view::npos;
-    if ((pathStart || std::any_of(word.begin(), word.end(), is_alnum_byte)) && same_lines(cut))
-      text = cut;
+    // A word of letters alone ("File area") is part of the marker; one with digits or
+    // punctuation ("DIR-" of "DIR-3") begins what differs from area to area.
+    const bool nameStart = std::any_of(word.begin(), word.end(), is_alnum_byte) &&
+                           !std::all_of(word.begin(), word.end(), [](char c) {
+                             return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
+                           });
+    if ((pathStart || nameStart) && same_lines(cut)) text = cut;
   }
   return std::string(text);
 }

@@ -24,8 +24,10 @@ std::vector<HeaderCandidate> header_candidates(const std::vector<std::string_vie
                                                std::size_t limit);
 
 /// A shared line start cut to what a person would write: no trailing blanks, a ruler of
-/// varying length as its first three bytes, no word of the text that follows a blank.
-/// A cut is kept only when the same sample lines begin with it.
+/// varying length as its first three bytes, not inside a word that goes on in some line,
+/// no last word after a blank that mixes letters with digits or punctuation ("DIR-") or
+/// holds only path separators: that begins the name. A cut is kept only when the same
+/// sample lines begin with it.
 std::string natural_header(std::string_view prefix, const std::vector<std::string_view>& lines);
 
 /// Number of lines that begin with `prefix`.

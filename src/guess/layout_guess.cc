@@ -48,14 +48,11 @@ std::string describe_block_line(const std::vector<std::string_view>& lines,
   }
   const std::size_t all = headers.size();
   auto most = [&](std::size_t n) { return n * 5 >= all * 4; };
-  const std::string how =
-      [&](std::size_t n) { return n == all ? "" : "mostly "; }(most(empty)         ? empty
-                                                               : most(commonCount) ? commonCount
-                                                                                   : rulers);
-  if (most(empty)) return how + "empty";
-  if (most(commonCount)) return how + "always " + quoted(common);
+  auto how = [&](std::size_t n) { return std::string(n == all ? "" : "mostly "); };
+  if (most(empty)) return how(empty) + "empty";
+  if (most(commonCount)) return how(commonCount) + "always " + quoted(common);
   if (most(rulers))
-    return how + "a ruler of " + quoted(std::string(3, rulerByte)) + " as long as the name";
+    return how(rulers) + "a ruler of " + quoted(std::string(3, rulerByte)) + " as long as the name";
   for (const std::size_t h : headers) {
     const std::string_view line = lines[h + k].substr(0, stripped_length(lines[h + k]));
     if (skip_blanks(line) != line.size()) return "text that differs, e.g. " + quoted(line);
