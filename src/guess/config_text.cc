@@ -151,8 +151,8 @@ void groups_section(std::string& out, const std::vector<GuessedGroup>& groups,
                     const GuessContext& context) {
   append_comment(out, "GROUPS: the " + number(static_cast<long long>(context.areasFound)) +
                           " areas that a scan of the whole list finds with this layout. One group "
-                          "for each run of names with a common start, the rest in one group; "
-                          "rename and regroup them as you like.");
+                          "for each start that two names or more share (a folder, or a first "
+                          "word), the rest in one group; rename and regroup them as you like.");
   out += "GROUPS\n";
   bool first = true;
   for (const GuessedGroup& group : groups) {

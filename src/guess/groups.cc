@@ -1,5 +1,6 @@
 #include "guess/groups.h"
 
+#include <algorithm>
 #include <unordered_map>
 #include <unordered_set>
 
@@ -11,11 +12,6 @@ constexpr const char* kAllAreas = "All areas";
 
 bool is_separator(char c) {
   return c == '\\' || c == '/';
-}
-/// True when `key` names a folder inside the folder `folder`.
-bool below(const std::string& key, const std::string& folder) {
-  return key.size() > folder.size() && key.compare(0, folder.size(), folder) == 0 &&
-         is_separator(key[folder.size()]);
 }
 }  // namespace
 
@@ -43,40 +39,68 @@ std::vector<GuessedGroup> group_areas(const std::vector<std::string>& names) {
   for (const std::string& name : names) {
     if (seen.insert(name).second) unique.push_back(name);
   }
-  std::vector<GuessedGroup> groups;
-  std::unordered_map<std::string, std::size_t> groupOfKey;
-  GuessedGroup others{kOtherAreas, {}};
-  std::size_t i = 0;
-  while (i < unique.size()) {
-    const std::string key = group_key(unique[i]);
-    std::size_t end = i + 1;
-    while (end < unique.size() && !key.empty() && group_key(unique[end]) == key) ++end;
-    const auto known = groupOfKey.find(key);
-    if (known != groupOfKey.end()) {
-      // A later run, or a single name, with the start of an earlier run joins its group.
-      std::vector<std::string>& areas = groups[known->second].areas;
-      areas.insert(areas.end(), unique.begin() + static_cast<std::ptrdiff_t>(i),
-                   unique.begin() + static_cast<std::ptrdiff_t>(end));
-    } else if (end - i >= 2 && !key.empty()) {
-      groupOfKey.emplace(key, groups.size());
-      groups.push_back({key,
-                        {unique.begin() + static_cast<std::ptrdiff_t>(i),
-                         unique.begin() + static_cast<std::ptrdiff_t>(end)}});
-    } else if (!groups.empty() && below(key, groups.back().name)) {
-      // A lone deeper folder stays with the folder above it.
-      groups.back().areas.push_back(unique[i]);
-    } else {
-      others.areas.push_back(unique[i]);
+  // A common part that two names or more share, counting a folder that is an area itself
+  // among the areas below it, makes a group.
+  std::unordered_map<std::string, int> sharing;
+  for (const std::string& name : unique) {
+    const std::string key = group_key(name);
+    if (!key.empty()) ++sharing[key];
+    if (key != name && sharing.count(name) == 0) sharing.emplace(name, 0);
+  }
+  for (const std::string& name : unique) {
+    const std::string key = group_key(name);
+    if (key != name && sharing.count(name) != 0 && sharing[name] > 0) ++sharing[name];
+  }
+  auto group_of = [&](const std::string& name) -> std::string {
+    const auto own = sharing.find(name);
+    if (own != sharing.end() && own->second >= 2) return name;  // a folder with areas below
+    std::string key = group_key(name);
+    // The nearest folder above that makes a group.
+    while (!key.empty()) {
+      const auto found = sharing.find(key);
+      if (found != sharing.end() && found->second >= 2) return key;
+      const std::size_t cut = key.find_last_of("\\/");
+      if (cut == std::string::npos || cut == 0) break;
+      key.resize(cut);
     }
-    i = end;
+    return {};
+  };
+  std::vector<GuessedGroup> groups;
+  std::unordered_map<std::string, std::size_t> groupIndex;
+  GuessedGroup others{kOtherAreas, {}};
+  for (const std::string& name : unique) {
+    const std::string group = group_of(name);
+    if (group.empty()) {
+      others.areas.push_back(name);
+      continue;
+    }
+    const auto [at, added] = groupIndex.emplace(group, groups.size());
+    if (added) groups.push_back({group, {}});
+    groups[at->second].areas.push_back(name);
   }
-  if (groups.empty()) {
+  // A group left with one area is none: that area joins the others, in list order.
+  std::vector<GuessedGroup> kept;
+  for (GuessedGroup& group : groups) {
+    if (group.areas.size() >= 2) {
+      kept.push_back(std::move(group));
+    } else {
+      others.areas.push_back(group.areas[0]);
+    }
+  }
+  if (!others.areas.empty()) {
+    std::unordered_map<std::string, std::size_t> order;
+    for (std::size_t k = 0; k < unique.size(); ++k) order.emplace(unique[k], k);
+    std::stable_sort(
+        others.areas.begin(), others.areas.end(),
+        [&](const std::string& a, const std::string& b) { return order[a] < order[b]; });
+  }
+  if (kept.empty()) {
     others.name = kAllAreas;
-    groups.push_back(std::move(others));
+    kept.push_back(std::move(others));
   } else if (!others.areas.empty()) {
-    groups.push_back(std::move(others));
+    kept.push_back(std::move(others));
   }
-  return groups;
+  return kept;
 }
 
 }  // namespace zenta

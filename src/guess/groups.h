@@ -17,10 +17,12 @@ struct GuessedGroup {
 /// name has neither.
 std::string group_key(std::string_view name);
 
-/// Groups the area names, given in list order: each run of two or more names with the
-/// same common part is a group named after it, which later names with that part join too;
-/// a lone folder joins the group of the folder above it; the other names share one group
-/// at the end. Without any run, all areas are one group. Each name is listed once.
+/// Groups the area names, given in list order. A common part that two names or more have
+/// (a folder that is an area itself counts among the areas below it) is a group, named
+/// after it; a name joins the group of its own folder, else of its common part, else of the
+/// nearest folder above that is a group. Groups keep the order of their first areas; the
+/// other names, and those of groups left with one area, share one group at the end.
+/// Without any group, all areas are one group. Each name is listed once.
 std::vector<GuessedGroup> group_areas(const std::vector<std::string>& names);
 
 }  // namespace zenta
