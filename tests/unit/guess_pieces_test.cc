@@ -173,6 +173,17 @@ TEST(GuessGroups, RunsOfNamesWithACommonStart) {
   EXPECT_EQ(groups[1].areas, (std::vector<std::string>{"CP/M Games", "CP/M Tools", "CP/M Boot"}));
   EXPECT_EQ(groups[2].name, "Other areas");
   EXPECT_EQ(groups[2].areas, (std::vector<std::string>{"Misc", "Uploads"}));
+  // A folder that is an area heads the areas below it; a group of one is none.
+  const std::vector<GuessedGroup> folders =
+      group_areas({"/pub/games", "/pub/games/arcade", "/pub/utils", "/pub/games/board",
+                   "/pub/utils/disk", "/pub/text"});
+  ASSERT_EQ(folders.size(), 3u);
+  EXPECT_EQ(folders[0].name, "/pub/games");
+  EXPECT_EQ(folders[0].areas,
+            (std::vector<std::string>{"/pub/games", "/pub/games/arcade", "/pub/games/board"}));
+  EXPECT_EQ(folders[1].name, "/pub/utils");
+  EXPECT_EQ(folders[1].areas, (std::vector<std::string>{"/pub/utils", "/pub/utils/disk"}));
+  EXPECT_EQ(folders[2].areas, (std::vector<std::string>{"/pub/text"}));
   const std::vector<GuessedGroup> one = group_areas({"1. Games", "2. Tools"});
   ASSERT_EQ(one.size(), 1u);
   EXPECT_EQ(one[0].name, "All areas");
