@@ -2,6 +2,7 @@
 
 #include <sys/stat.h>
 
+#include <cerrno>
 #include <cstdio>
 
 #include "base/console.h"
@@ -25,6 +26,11 @@ void run_guess(const std::string& fileListName) {
   const std::int64_t size =
       stat(path, &status) == 0 ? static_cast<std::int64_t>(status.st_size) : 0;
   const ListSample sample = read_sample(reader, size, SampleLimits{});
+  if (sample.readError != 0) {
+    // As the scan would: a list that cannot be read is no list without structure.
+    errno = sample.readError;
+    fatal_exit(109, "error reading file %s", path);
+  }
   const LayoutGuess guess = guess_layout(sample);
   if (!guess.found) {
     fatal_exit(70,

@@ -1,6 +1,7 @@
 #include "guess/sample.h"
 
 #include <algorithm>
+#include <cerrno>
 
 namespace zenta {
 
@@ -24,15 +25,18 @@ class SampleReader {
     segment.atListStart = atStart;
     std::string_view text;
     std::string_view raw;
+    errno = 0;
     if (!atStart && reader_.read_line(text, raw) != FileListReader::Result::Line) return;
     segment.firstLine = spans_.size();
     std::int64_t taken = 0;
-    FileListReader::Result status;
+    FileListReader::Result status = FileListReader::Result::End;
     while (taken < bytes &&
            (status = reader_.read_line(text, raw)) == FileListReader::Result::Line) {
       taken += static_cast<std::int64_t>(raw.size());
       add_line(text, raw);
     }
+    if (taken < bytes && status == FileListReader::Result::Error && sample_.readError == 0)
+      sample_.readError = errno != 0 ? errno : EIO;
     segment.endLine = spans_.size();
     segment.atListEnd = taken < bytes || offset + taken >= sample_.listSize;
     sample_.sampledBytes += taken;
