@@ -65,13 +65,13 @@ void header_comments(std::string& out, const LayoutGuess& guess) {
   }
   if (guess.hasRunnerUp) {
     const LayoutReading& other = guess.runnerUp;
-    append_comment(
-        out, "Another reading does about as well: HEADER = " + quoted(other.layout.header) +
-                 " with NAMELINE = " + number(other.layout.nameLine) +
-                 " and FILESLINE = " + number(other.layout.filesLine) + " finds " +
-                 number(other.trial.areas) + " areas and " + number(other.trial.namedEntries) +
-                 " file entries, against " + number(best.trial.areas) + " and " +
-                 number(best.trial.namedEntries) + " with this one.");
+    append_comment(out,
+                   "Another reading does about as well: HEADER = " + quoted(other.layout.header) +
+                       " with NAMELINE = " + number(other.layout.nameLine) +
+                       " and FILESLINE = " + number(other.layout.filesLine) + " finds " +
+                       number(other.trial.areas) + " areas and " + number(other.trial.entries) +
+                       " file entries, against " + number(best.trial.areas) + " and " +
+                       number(best.trial.entries) + " with this one.");
   }
 }
 
@@ -116,11 +116,12 @@ void name_length_comment(std::string& out, const LayoutReading& best) {
 void column_comments(std::string& out, const LayoutGuess& guess) {
   const ColumnGuess& column = guess.column;
   const int dc = guess.best.layout.descriptionColumn;
-  append_comment(out, "DESCRIPTIONCOLUMN: " + number(column.fitting) + " of " +
-                          number(column.entries) + " lines shaped like file entries (" +
-                          percent(column.fitting, column.entries) + ") have a blank in column " +
-                          number(dc - 1) + " and fit column " + number(dc) +
-                          "; it is the last such column.");
+  append_comment(
+      out, "DESCRIPTIONCOLUMN: " + number(column.fitting) + " of " + number(column.entries) +
+               " lines shaped like file entries (repeated "
+               "lines aside) (" +
+               percent(column.fitting, column.entries) + ") have a blank in column " +
+               number(dc - 1) + " and fit column " + number(dc) + "; it is the last such column.");
   if (column.continuations > 0) {
     append_comment(out, "Indented lines after entries: " + number(column.continuations) +
                             ", of "

@@ -62,7 +62,7 @@ std::string describe_block_line(const std::vector<std::string_view>& lines,
 
 bool same_counts(const TrialResult& a, const TrialResult& b) {
   return a.namedEntries == b.namedEntries && a.areas == b.areas && a.emptyAreas == b.emptyAreas &&
-         a.others == b.others && a.swallowed == b.swallowed;
+         a.others == b.others && a.falseEntries == b.falseEntries && a.swallowed == b.swallowed;
 }
 
 /// The best reading of the sample with one HEADER: every FILESLINE up to the longest

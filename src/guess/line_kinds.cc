@@ -8,7 +8,7 @@ namespace zenta {
 
 namespace {
 constexpr std::size_t kNameColumns = 12;
-constexpr int kRecurringText = 3;
+constexpr int kRecurringText = 2;
 }  // namespace
 
 bool looks_like_entry(std::string_view line) {

@@ -23,7 +23,7 @@ bool looks_like_entry(std::string_view line);
 /// Number of blanks a line begins with.
 std::size_t leading_blanks(std::string_view line);
 
-/// The kind of every line. Entry-shaped lines whose text recurs three times or more (the
+/// The kind of every line. Entry-shaped lines whose text recurs (the
 /// column titles repeated above every area, their underlines) are no entries but Other.
 std::vector<LineKind> classify_lines(const std::vector<std::string_view>& lines,
                                      const std::vector<SampleSegment>& segments);

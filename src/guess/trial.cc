@@ -48,18 +48,18 @@ void count_page(const std::vector<std::string_view>& lines, const std::vector<Li
     }
     if (kinds[i] == LineKind::Entry) ++result.entryShaped;
     if (is_file_entry(line, dc)) {
+      ++result.entries;
       // Column titles pass the entry rule too; only lines shaped like entries count.
       if (kinds[i] == LineKind::Entry) {
         ++entries;
       } else {
-        ++result.others;
+        ++result.falseEntries;
       }
       continuing = true;
     } else if (stripped_length(line) > 0) {
       ++result.others;
     }
   }
-  result.entries += entries;
   if (named) result.namedEntries += entries;
   if (entries == 0) {
     ++result.emptyAreas;
@@ -159,7 +159,9 @@ std::vector<std::size_t> rank_trials(const std::vector<const TrialResult*>& tria
       const int bFilled = b.areas - b.emptyAreas;
       if (aFilled != bFilled) return aFilled > bFilled;
       if (a.emptyAreas != b.emptyAreas) return a.emptyAreas < b.emptyAreas;
-      if (a.others != b.others) return a.others < b.others;
+      const int aOthers = a.others + a.falseEntries;
+      const int bOthers = b.others + b.falseEntries;
+      if (aOthers != bOthers) return aOthers < bOthers;
     }
     return trial_worth(a) > trial_worth(b);
   });

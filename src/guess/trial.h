@@ -16,7 +16,8 @@ struct TrialResult {
   bool nameMissing = false;  // NAMETAG absent from a name line: the scan would end (error 3)
   int areas = 0;
   int namedEntries = 0;  // file entries on pages of areas with a distinct, readable name
-  int entries = 0;       // file entries on all pages
+  int entries = 0;       // file entries on all pages, as the tool takes them
+  int falseEntries = 0;  // of them, lines not shaped like entries (column titles)
   int continuations = 0;
   int others = 0;       // lines on pages that are neither entries nor continuations
   int emptyAreas = 0;   // areas without a single file entry
@@ -44,8 +45,9 @@ std::vector<std::size_t> find_header_lines(const std::vector<std::string_view>& 
 long long trial_worth(const TrialResult& trial);
 
 /// The order of trials, best first. The trials within 2% of the sample's entries of the best are
-/// ranked first, by more areas with entries, then fewer areas without, then fewer other lines on
-/// the pages, then worth; the rest follow by worth. A trial whose scan would fail comes last.
+/// ranked first, by more areas with entries, then fewer areas without, then fewer other lines
+/// (column titles taken as entries among them) on the pages, then worth; the rest follow by worth.
+/// A trial whose scan would fail comes last.
 std::vector<std::size_t> rank_trials(const std::vector<const TrialResult*>& trials);
 
 }  // namespace zenta
