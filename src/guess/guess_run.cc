@@ -42,6 +42,7 @@ void run_guess(const std::string& fileListName) {
   // The areas come from an ordinary scan of the whole list with the layout found.
   Configuration config;
   config.layout = guess.best.layout;
+  config.layout.tabSize = guess.best.tabSize;
   reader.seek(0);
   scan_file_list(config, reader, scan);
   std::vector<std::string> names;

@@ -260,6 +260,7 @@ LayoutGuess guess_layout(const ListSample& sample) {
   const std::vector<LineKind> kinds = classify_lines(expanded.lines(), sample.segments);
   const TrailerGuess trailer =
       guess_trailer(expanded.lines(), kinds, sample.segments, guess.best.layout, guess.best.trial);
+  guess.best.layout.tabSize = reading.tabSize;
   if (!trailer.text.empty()) {
     guess.best.layout.trailer = trailer.text;
     guess.trailerLine = static_cast<int>(trailer.line);

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cerrno>
 
+#include "base/tab_stops.h"
+
 namespace zenta {
 
 namespace {
@@ -88,20 +90,6 @@ ListSample read_sample(FileListReader& reader, std::int64_t listSize, const Samp
   return sample;
 }
 
-std::string expand_tabs(std::string_view piece, int tabSize) {
-  std::string out;
-  out.reserve(piece.size());
-  for (const char c : piece) {
-    if (c == '\t' && tabSize > 0) {
-      const std::size_t stop = (out.size() / tabSize + 1) * tabSize;
-      out.append(stop - out.size(), ' ');
-    } else {
-      out.push_back(c);
-    }
-  }
-  return out;
-}
-
 ExpandedLines::ExpandedLines(const ListSample& sample, int tabSize) {
   if (tabSize <= 0 || !sample.holdsTabs) {
     lines_ = sample.lines;
@@ -110,9 +98,10 @@ ExpandedLines::ExpandedLines(const ListSample& sample, int tabSize) {
   std::vector<std::pair<std::size_t, std::size_t>> spans;
   spans.reserve(sample.lines.size());
   bytes_.reserve(sample.bytes.size() + sample.bytes.size() / 4);
+  std::string expanded;
   for (const std::string_view line : sample.lines) {
-    const std::string expanded =
-        line.find('\t') == std::string_view::npos ? std::string(line) : expand_tabs(line, tabSize);
+    expanded.clear();
+    expand_tabs(line, static_cast<std::size_t>(tabSize), expanded);
     spans.emplace_back(bytes_.size(), expanded.size());
     bytes_.append(expanded);
   }

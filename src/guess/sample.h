@@ -43,7 +43,8 @@ struct SampleLimits {
 ListSample read_sample(FileListReader& reader, std::int64_t listSize, const SampleLimits& limits);
 
 /// The lines of a sample with every TAB expanded to blanks up to the next multiple of
-/// `tabSize` columns, piece by piece as they were read. With tabSize 0 the lines stay.
+/// `tabSize` columns, piece by piece as they were read, as the file list reader expands
+/// them under TABSIZE. With tabSize 0 the lines stay.
 class ExpandedLines {
  public:
   ExpandedLines(const ListSample& sample, int tabSize);
@@ -53,9 +54,5 @@ class ExpandedLines {
   std::string bytes_;
   std::vector<std::string_view> lines_;
 };
-
-/// `piece` with every TAB expanded to blanks up to the next multiple of `tabSize` columns,
-/// columns counted from the piece's start.
-std::string expand_tabs(std::string_view piece, int tabSize);
 
 }  // namespace zenta

@@ -6,7 +6,7 @@
 
 #include "base/text.h"
 #include "index/scan.h"
-#include "ipf/area_page.h"
+#include "reading/line_rules.h"
 
 namespace zenta {
 

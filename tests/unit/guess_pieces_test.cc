@@ -60,13 +60,6 @@ TEST(GuessLines, KindsOfLines) {
   EXPECT_EQ(kinds, expected);
 }
 
-TEST(GuessLines, TabsExpandToTheNextStopOfThePiece) {
-  EXPECT_EQ(expand_tabs("A.ZIP\tx", 8), "A.ZIP   x");
-  EXPECT_EQ(expand_tabs("ABCDEFGH\tx", 8), "ABCDEFGH        x");
-  EXPECT_EQ(expand_tabs("\t\tx", 4), "        x");
-  EXPECT_EQ(expand_tabs("A\tB", 0), "A\tB");
-}
-
 /// Lines of entries with descriptions from `column`, and continuation lines indented by
 /// `indent` blanks.
 std::vector<std::string> entry_lines(int column, int indent, int entries) {
