@@ -13,6 +13,7 @@
 #include "guess/name_field.h"
 #include "guess/sample.h"
 #include "guess/trailer.h"
+#include "guess/trial.h"
 
 namespace zenta {
 namespace {
@@ -145,6 +146,31 @@ TEST(GuessName, LinesThatDifferAndHoldLettersNameAreas) {
   EXPECT_DOUBLE_EQ(name_line_quality({"Area: Games\r\n", "Area: Tools\r\n"}), 1.0);
   EXPECT_DOUBLE_EQ(name_line_quality({"-----\r\n", "-----\r\n"}), 0.0);
   EXPECT_DOUBLE_EQ(name_line_quality({"Total 12\r\n", "Total 13\r\n"}), 0.0);
+}
+
+TrialResult trial(int named, int areas, int empty, int others, int swallowed) {
+  TrialResult t;
+  t.entryLines = 1000;
+  t.namedEntries = named;
+  t.areas = areas;
+  t.emptyAreas = empty;
+  t.others = others;
+  t.swallowed = swallowed;
+  return t;
+}
+
+TEST(GuessTrial, RankedByEntriesThenAreasThenEmptyAreasThenOtherLines) {
+  const TrialResult most = trial(1000, 10, 2, 50, 0);
+  const TrialResult moreAreas = trial(990, 30, 2, 50, 0);    // within 2%: more areas win
+  const TrialResult fewerEmpty = trial(990, 31, 1, 50, 0);   // as many filled, fewer empty
+  const TrialResult fewerOthers = trial(995, 30, 2, 10, 0);  // same areas, fewer others
+  const TrialResult swallowing = trial(1000, 40, 0, 0, 3);   // 30 less: out of the tier
+  const TrialResult fewer = trial(900, 50, 0, 0, 0);
+  TrialResult failing = trial(1000, 60, 0, 0, 0);
+  failing.nameMissing = true;
+  const std::vector<std::size_t> order =
+      rank_trials({&most, &moreAreas, &fewerEmpty, &fewerOthers, &swallowing, &fewer, &failing});
+  EXPECT_EQ(order, (std::vector<std::size_t>{2, 3, 1, 0, 4, 5, 6}));
 }
 
 TEST(GuessTrailer, FirstWordsWithoutDigits) {
