@@ -63,6 +63,16 @@ void header_comments(std::string& out, const LayoutGuess& guess) {
                             ? " and more."
                             : "."));
   }
+  if (guess.hasBlocked) {
+    const LayoutReading& other = guess.blocked;
+    append_comment(out, "HEADER = " + quoted(other.layout.header) +
+                            " with NAMELINE = " + number(other.layout.nameLine) +
+                            " and FILESLINE = " + number(other.layout.filesLine) + " would find " +
+                            number(other.trial.entries) +
+                            " file entries, but the list ends inside the header block that its "
+                            "last line begins: the scan would end with error 50. Without that "
+                            "last line it would do.");
+  }
   if (guess.hasRunnerUp) {
     const LayoutReading& other = guess.runnerUp;
     append_comment(out,

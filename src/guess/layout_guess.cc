@@ -69,7 +69,8 @@ bool same_counts(const TrialResult& a, const TrialResult& b) {
 /// header block, with the name line that serves best for each.
 bool read_with_header(const std::vector<std::string_view>& lines,
                       const std::vector<LineKind>& kinds, const ListSample& sample,
-                      const std::string& header, int descriptionColumn, LayoutReading& best) {
+                      const std::string& header, int descriptionColumn, LayoutReading& best,
+                      LayoutReading& blocked) {
   std::vector<LayoutReading> readings;
   for (int filesLine = 1; filesLine <= kLongestHeaderBlock; ++filesLine) {
     const std::vector<std::size_t> headers =
@@ -108,7 +109,10 @@ bool read_with_header(const std::vector<std::string_view>& lines,
     reading.layout.descriptionColumn = descriptionColumn;
     reading.name = bestField;
     reading.trial = run_trial(lines, kinds, sample.segments, reading.layout);
-    if (reading.trial.nameMissing || reading.trial.areas == 0) continue;
+    // A reading that the list's end breaks is kept aside, to be named if it was the best.
+    if (reading.trial.endsInBlock && reading.trial.namedEntries > blocked.trial.namedEntries)
+      blocked = reading;
+    if (reading.trial.scanFails || reading.trial.areas == 0) continue;
     readings.push_back(std::move(reading));
   }
   if (readings.empty()) return false;
@@ -140,6 +144,7 @@ struct TabReading {
   LayoutReading best;
   bool hasRunnerUp = false;
   LayoutReading runnerUp;
+  LayoutReading blocked;
   ColumnGuess column;
   std::string nearest;
 };
@@ -162,7 +167,8 @@ TabReading read_sample_with_tabs(const ListSample& sample, int tabSize) {
   std::vector<LayoutReading> readings;
   for (const HeaderCandidate& candidate : candidates) {
     LayoutReading reading;
-    if (read_with_header(lines, kinds, sample, candidate.text, result.column.column, reading))
+    if (read_with_header(lines, kinds, sample, candidate.text, result.column.column, reading,
+                         result.blocked))
       readings.push_back(std::move(reading));
   }
   {
@@ -253,6 +259,10 @@ LayoutGuess guess_layout(const ListSample& sample) {
   guess.best = std::move(reading.best);
   guess.best.tabSize = reading.tabSize;
   guess.hasRunnerUp = reading.hasRunnerUp;
+  if (reading.blocked.trial.namedEntries > guess.best.trial.namedEntries) {
+    guess.hasBlocked = true;
+    guess.blocked = std::move(reading.blocked);
+  }
   guess.runnerUp = std::move(reading.runnerUp);
   guess.column = reading.column;
 

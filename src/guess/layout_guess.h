@@ -29,6 +29,8 @@ struct LayoutGuess {
   LayoutReading best;
   bool hasRunnerUp = false;
   LayoutReading runnerUp;  // another header reading that does about as well
+  bool hasBlocked = false;
+  LayoutReading blocked;  // a better reading that fails: the list ends inside a header block
   ColumnGuess column;
   std::vector<std::pair<int, int>> tabTrials;  // tab size and the entries it gives
   int trailerLine = -1;                        // sample line where TRAILER was seen

@@ -105,15 +105,24 @@ TrialResult run_trial(const std::vector<std::string_view>& lines,
         ++i;
         continue;
       }
-      if (i + block > segment.endLine) break;  // the window ends inside the block
+      // A window that ends inside the block says nothing more; the list's end there would
+      // end the scan.
+      if (i + nameAt >= segment.endLine) {
+        result.scanFails = result.endsInBlock = segment.atListEnd;
+        break;
+      }
       std::string name;
       if (!extract_area_name(layout, lines[i + nameAt], name)) {
-        result.nameMissing = true;
+        result.scanFails = true;
         return result;
       }
       if (name.empty()) {
         i += nameAt + 1;
         continue;
+      }
+      if (i + block > segment.endLine) {
+        result.scanFails = result.endsInBlock = segment.atListEnd;
+        break;
       }
       ++result.areas;
       result.headerLines.push_back(i);
@@ -136,7 +145,7 @@ constexpr long long kTierPercent = 2;
 }  // namespace
 
 long long trial_worth(const TrialResult& trial) {
-  if (trial.nameMissing) return -(1LL << 40);
+  if (trial.scanFails) return -(1LL << 40);
   return trial.namedEntries - kSwallowWeight * trial.swallowed;
 }
 
@@ -147,7 +156,7 @@ std::vector<std::size_t> rank_trials(const std::vector<const TrialResult*>& tria
   long long best = trial_worth(*trials[0]);
   for (const TrialResult* trial : trials) best = std::max(best, trial_worth(*trial));
   auto in_tier = [&](const TrialResult& t) {
-    return !t.nameMissing &&
+    return !t.scanFails &&
            (best - trial_worth(t)) * 100 <= kTierPercent * std::max(1, t.entryLines);
   };
   std::stable_sort(order.begin(), order.end(), [&](std::size_t x, std::size_t y) {

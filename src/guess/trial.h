@@ -13,7 +13,9 @@ namespace zenta {
 /// What the tool would make of the sample with one layout: the scan's areas and the
 /// pages' line kinds, counted.
 struct TrialResult {
-  bool nameMissing = false;  // NAMETAG absent from a name line: the scan would end (error 3)
+  bool scanFails = false;    // the scan would end: NAMETAG absent from a name line (error 3),
+                             // or the list ends inside a header block (error 50)
+  bool endsInBlock = false;  // the second of these
   int areas = 0;
   int namedEntries = 0;  // file entries on pages of areas with a distinct, readable name
   int entries = 0;       // file entries on all pages, as the tool takes them

@@ -70,6 +70,20 @@ TEST(GuessLayout, OneLayoutPerFixture) {
   }
 }
 
+TEST(GuessLayout, AReadingThatTheListsEndWouldBreakIsNamedNotTaken) {
+  // The list ends with a ruler that begins like a header: the scan would end with error 50
+  // after it, so the layout with "---" cannot be the one written.
+  ScratchDir dir;
+  const std::string bytes =
+      testing::read_file(fixture("guess-layout-names-indented-without-a-tag")) + "-------\r\n";
+  const LayoutGuess guess = guess_file(dir.write("list.lst", bytes));
+  ASSERT_TRUE(guess.found);
+  EXPECT_NE(guess.best.layout.header, "---");
+  ASSERT_TRUE(guess.hasBlocked);
+  EXPECT_EQ(guess.blocked.layout.header, "---");
+  EXPECT_TRUE(guess.blocked.trial.endsInBlock);
+}
+
 TEST(GuessLayout, NothingToFindSaysWhatCameNearest) {
   ScratchDir dir;
   struct Case {

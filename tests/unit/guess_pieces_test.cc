@@ -167,7 +167,7 @@ TEST(GuessTrial, RankedByEntriesThenAreasThenEmptyAreasThenOtherLines) {
   const TrialResult swallowing = trial(1000, 40, 0, 0, 3);   // 30 less: out of the tier
   const TrialResult fewer = trial(900, 50, 0, 0, 0);
   TrialResult failing = trial(1000, 60, 0, 0, 0);
-  failing.nameMissing = true;
+  failing.scanFails = true;
   const std::vector<std::size_t> order =
       rank_trials({&most, &moreAreas, &fewerEmpty, &fewerOthers, &swallowing, &fewer, &failing});
   EXPECT_EQ(order, (std::vector<std::size_t>{2, 3, 1, 0, 4, 5, 6}));
