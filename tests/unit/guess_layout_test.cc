@@ -71,11 +71,13 @@ TEST(GuessLayout, OneLayoutPerFixture) {
 }
 
 TEST(GuessLayout, AReadingThatTheListsEndWouldBreakIsNamedNotTaken) {
-  // The list ends with a ruler that begins like a header: the scan would end with error 50
-  // after it, so the layout with "---" cannot be the one written.
+  // The list ends with a ruler as long as the longest: it begins like every header, and the
+  // scan would end with error 50 after it, so the layout with "---" cannot be the one written.
+  // (A shorter last ruler is left out by a longer HEADER.)
   ScratchDir dir;
   const std::string bytes =
-      testing::read_file(fixture("guess-layout-names-indented-without-a-tag")) + "-------\r\n";
+      testing::read_file(fixture("guess-layout-names-indented-without-a-tag")) +
+      std::string(46, '-') + "\r\n";
   const LayoutGuess guess = guess_file(dir.write("list.lst", bytes));
   ASSERT_TRUE(guess.found);
   EXPECT_NE(guess.best.layout.header, "---");
