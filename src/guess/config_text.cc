@@ -90,8 +90,14 @@ void name_line_comment(std::string& out, const LayoutReading& best) {
                           " of the header holds the name, e.g. " + quoted(best.exampleNameLine));
 }
 
-void name_tag_comment(std::string& out, const LayoutReading& best) {
-  if (!best.layout.nameTag.empty()) {
+void name_tag_comment(std::string& out, const LayoutGuess& guess) {
+  const LayoutReading& best = guess.best;
+  if (!guess.droppedTag.empty()) {
+    append_comment(out, "No NAMETAG: the name lines of the sample all have " +
+                            quoted(guess.droppedTag) +
+                            " before the name, but one further on in the list lacks it (the "
+                            "scan would end with error 3), so the name is taken from column 1.");
+  } else if (!best.layout.nameTag.empty()) {
     append_comment(out, "NAMETAG: every name line has " + quoted(best.layout.nameTag) +
                             " before the name." + leading_blank_note(best.layout.nameTag));
   } else {
@@ -101,10 +107,14 @@ void name_tag_comment(std::string& out, const LayoutReading& best) {
   }
 }
 
-void name_length_comment(std::string& out, const LayoutReading& best) {
-  const NameField& name = best.name;
+void name_length_comment(std::string& out, const LayoutGuess& guess) {
+  const NameField& name = guess.best.name;
   std::string text = "NAMELEN: ";
-  if (name.bordered) {
+  if (!guess.droppedTag.empty()) {
+    text +=
+        "without NAMETAG the name takes its line from column 1, up to the 80 bytes that "
+        "the tool keeps.";
+  } else if (name.bordered) {
     text += "a border in the same column of every name line ends the name after " +
             number(name.length) + " bytes.";
   } else if (name.cut) {
@@ -247,9 +257,9 @@ std::string configuration_text(const LayoutGuess& guess, const GuessContext& con
   key_line(out, "HEADER", layout.header);
   name_line_comment(out, guess.best);
   key_line(out, "NAMELINE", number(layout.nameLine));
-  name_tag_comment(out, guess.best);
+  name_tag_comment(out, guess);
   if (!layout.nameTag.empty()) key_line(out, "NAMETAG", layout.nameTag);
-  name_length_comment(out, guess.best);
+  name_length_comment(out, guess);
   key_line(out, "NAMELEN", number(layout.nameLen));
   append_comment(out, "FILESLINE: the file entries of an area begin on line " +
                           number(layout.filesLine) +

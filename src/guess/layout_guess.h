@@ -29,6 +29,7 @@ struct LayoutGuess {
   LayoutReading best;
   bool hasRunnerUp = false;
   LayoutReading runnerUp;  // another header reading that does about as well
+  std::string droppedTag;  // NAMETAG of the sample, which a name line further on lacks
   bool hasBlocked = false;
   LayoutReading blocked;  // a better reading that fails: the list ends inside a header block
   ColumnGuess column;

@@ -9,7 +9,6 @@
 namespace zenta {
 
 namespace {
-constexpr int kMostNameLength = 80;
 constexpr std::size_t kLongestTag = 120;
 
 bool is_letter(char c) {
@@ -162,7 +161,7 @@ NameField find_name_field(const std::vector<std::string_view>& nameLines) {
   }
   // Names that run to the end of their line: room for the longest name the tool keeps.
   field.clean = true;
-  field.length = std::max(longestRest, kMostNameLength);
+  field.length = std::max(longestRest, kNameLengthKept);
   return field;
 }
 

@@ -6,6 +6,9 @@
 
 namespace zenta {
 
+/// The longest name the tool keeps, as NAMELEN for names that run to their line's end.
+inline constexpr int kNameLengthKept = 80;
+
 /// Where the area name stands on its line, read from the name lines of several headers.
 struct NameField {
   std::string tag;        // NAMETAG, empty when the name begins in column 1

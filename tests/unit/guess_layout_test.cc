@@ -9,6 +9,7 @@
 #include "config/config_reader.h"
 #include "guess/config_text.h"
 #include "guess/groups.h"
+#include "guess/guess_run.h"
 #include "guess/layout_guess.h"
 #include "guess/sample.h"
 #include "index/file_list.h"
@@ -84,6 +85,45 @@ TEST(GuessLayout, AReadingThatTheListsEndWouldBreakIsNamedNotTaken) {
   ASSERT_TRUE(guess.hasBlocked);
   EXPECT_EQ(guess.blocked.layout.header, "---");
   EXPECT_TRUE(guess.blocked.trial.endsInBlock);
+}
+
+TEST(GuessLayout, ANameLineBeyondTheSampleWithoutTheTagDropsIt) {
+  // The sample (the first 400 bytes and the last 100) shows "Area:" on every name line;
+  // an area between them has none, which would end the scan with error 3.
+  std::string list;
+  auto area = [&](const std::string& name, const std::string& nameLine) {
+    list += "====[ " + name + " ]====\r\n" + nameLine + "\r\n";
+    for (int i = 0; i < 3; ++i)
+      list += "FILE" + std::to_string(i) + ".ZIP        12 01-02-93 About " + name + "\r\n";
+  };
+  area("Games", "Area: Games");
+  area("Utilities", "Area: Utilities");
+  area("Music and sound", "Area: Music and sound");
+  area("Oddity", "Area - Oddity");
+  area("Text files", "Area: Text files");
+  area("Fonts", "Area: Fonts");
+  ScratchDir dir;
+  const std::string path = dir.write("list.lst", list);
+  std::FILE* out = std::tmpfile();
+  ASSERT_NE(out, nullptr);
+  std::string progress;
+  {
+    CapturedConsole console;
+    run_guess(path, out, SampleLimits{400, 100, 1});
+    progress = console.err() + console.out();
+  }
+  std::rewind(out);
+  std::string text;
+  for (int c; (c = std::fgetc(out)) != EOF;) text.push_back(static_cast<char>(c));
+  std::fclose(out);
+  EXPECT_NE(text.find("HEADER = ====[\n"), std::string::npos) << text;
+  EXPECT_EQ(text.find("\nNAMETAG = "), std::string::npos) << text;
+  EXPECT_NE(text.find("; No NAMETAG: the name lines of the sample all have \"Area:\""),
+            std::string::npos)
+      << text;
+  EXPECT_NE(text.find("\n  Area - Oddity\n"), std::string::npos) << text;
+  EXPECT_NE(text.find("\n  Area: Games\n"), std::string::npos) << text;
+  EXPECT_EQ(progress.find("error 3"), std::string::npos) << progress;
 }
 
 TEST(GuessLayout, NothingToFindSaysWhatCameNearest) {
