@@ -1,7 +1,8 @@
 #!/bin/bash
 # For every layout case of /guess: the configuration that /guess writes must pass /check
-# and give the same area listing and the same body on every area page as the
-# configuration written by hand for the list (in/hand.cfg). The groups may differ.
+# with no warning that the configuration written by hand for the list (in/hand.cfg) does
+# not give as well, and give the same area listing and the same body on every area page
+# as that one. The groups may differ.
 set -u
 zenta=$(realpath "$1")
 cases=$2
@@ -29,9 +30,15 @@ for case in "$cases"/guess-layout-*/; do
   cp "$case/in/hand.cfg" "$hand/zenta.cfg"
   (cd "$hand" && "$zenta" list.lst >/dev/null 2>&1) || { echo "$name: the hand-written configuration fails"; failed=1; continue; }
   (cd "$guess" && "$zenta" list.lst /guess >zenta.cfg 2>/dev/null) || { echo "$name: /guess fails"; failed=1; continue; }
+  # Every warning of /check on the guessed configuration must also come with the one written
+  # by hand (a banner that begins like a header is an area without entries with both).
+  handWarnings=$(cd "$hand" && "$zenta" list.lst /check 2>/dev/null | grep ': warning: ')
   check=$(cd "$guess" && "$zenta" list.lst /check 2>/dev/null)
-  if [ $? -ne 0 ] || grep -q ': warning: ' <<<"$check"; then
-    echo "$name: /check does not pass the guessed configuration"; echo "$check"; failed=1; continue
+  status=$?
+  extra=$(grep ': warning: ' <<<"$check" | grep -vxF -f <(printf '%s\n' "$handWarnings"))
+  if [ $status -gt 1 ] || [ -n "$extra" ]; then
+    echo "$name: /check warns of the guessed configuration (status $status)"; echo "$check"
+    failed=1; continue
   fi
   rm -f "$guess"/*.ipf "$guess"/list.are "$guess"/list.txt
   (cd "$guess" && "$zenta" list.lst >/dev/null 2>&1) || { echo "$name: the guessed configuration fails"; failed=1; continue; }
