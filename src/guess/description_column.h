@@ -22,9 +22,8 @@ struct ColumnGuess {
 };
 
 /// Finds the column in which descriptions begin: the largest column whose column before is
-/// blank on nine tenths of the entries, and that the indent of
-/// half of the continuation lines still reach (a continuation line needs DESCRIPTIONCOLUMN - 2
-/// blanks).
+/// blank on nine tenths of the entries and that half of the deeply indented lines after
+/// entries still reach (a continuation line needs DESCRIPTIONCOLUMN - 2 blanks).
 ColumnGuess guess_description_column(const std::vector<std::string_view>& lines,
                                      const std::vector<LineKind>& kinds);
 
