@@ -21,7 +21,7 @@ class SampleReader {
 
   /// Reads lines from `offset` until `bytes` have been taken or the list ends. A window that
   /// starts inside the list drops its first line, which is most likely only the end of one.
-  void read_segment(std::int64_t offset, std::int64_t bytes, bool atStart) {
+  void read_segment(std::int64_t offset, std::int64_t bytes, std::size_t lines, bool atStart) {
     reader_.seek(offset);
     SampleSegment segment;
     segment.atListStart = atStart;
@@ -32,7 +32,7 @@ class SampleReader {
     segment.firstLine = spans_.size();
     std::int64_t taken = 0;
     FileListReader::Result status = FileListReader::Result::End;
-    while (taken < bytes &&
+    while (taken < bytes && spans_.size() - segment.firstLine < lines &&
            (status = reader_.read_line(text, raw)) == FileListReader::Result::Line) {
       taken += static_cast<std::int64_t>(raw.size());
       add_line(text, raw);
@@ -40,7 +40,8 @@ class SampleReader {
     if (taken < bytes && status == FileListReader::Result::Error && sample_.readError == 0)
       sample_.readError = errno != 0 ? errno : EIO;
     segment.endLine = spans_.size();
-    segment.atListEnd = taken < bytes || offset + taken >= sample_.listSize;
+    segment.atListEnd =
+        status != FileListReader::Result::Line || offset + taken >= sample_.listSize;
     sample_.sampledBytes += taken;
     if (segment.endLine > segment.firstLine) sample_.segments.push_back(segment);
   }
@@ -73,7 +74,7 @@ ListSample read_sample(FileListReader& reader, std::int64_t listSize, const Samp
   ListSample sample;
   sample.listSize = listSize;
   SampleReader lines(reader, sample);
-  lines.read_segment(0, limits.headBytes, true);
+  lines.read_segment(0, limits.headBytes, limits.headLines, true);
   const std::int64_t rest = listSize - limits.headBytes;
   if (rest > 0) {
     // Windows spread evenly over what follows the head; the last one ends with the list.
@@ -83,7 +84,7 @@ ListSample read_sample(FileListReader& reader, std::int64_t listSize, const Samp
       std::int64_t start = limits.headBytes + step * i - limits.windowBytes;
       if (i == windows) start = listSize - limits.windowBytes;
       start = std::max(start, limits.headBytes);
-      lines.read_segment(start, limits.windowBytes, false);
+      lines.read_segment(start, limits.windowBytes, limits.windowLines, false);
     }
   }
   lines.finish();
@@ -97,11 +98,22 @@ ExpandedLines::ExpandedLines(const ListSample& sample, int tabSize) {
   }
   std::vector<std::pair<std::size_t, std::size_t>> spans;
   spans.reserve(sample.lines.size());
-  bytes_.reserve(sample.bytes.size() + sample.bytes.size() / 4);
+  // The room the expanded lines take, found first, so that the buffer is allocated once.
+  std::size_t room = 0;
+  for (const std::string_view line : sample.lines) {
+    std::size_t columns = 0;
+    for (const char c : line) {
+      columns =
+          c == '\t' ? (columns / static_cast<std::size_t>(tabSize) + 1) * tabSize : columns + 1;
+    }
+    room += std::min(columns, kExpandedBytes);
+  }
+  bytes_.reserve(room);
   std::string expanded;
   for (const std::string_view line : sample.lines) {
     expanded.clear();
     expand_tabs(line, static_cast<std::size_t>(tabSize), expanded);
+    if (expanded.size() > kExpandedBytes) expanded.resize(kExpandedBytes);
     spans.emplace_back(bytes_.size(), expanded.size());
     bytes_.append(expanded);
   }

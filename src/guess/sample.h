@@ -37,6 +37,9 @@ struct SampleLimits {
   std::int64_t headBytes = 2 << 20;
   std::int64_t windowBytes = 128 << 10;
   int windows = 8;
+  // Lines, too, so that a list of very short lines cannot make the sample large.
+  std::size_t headLines = 40000;
+  std::size_t windowLines = 2500;
 };
 
 /// Reads the sample from the open file list of `listSize` bytes.
@@ -44,7 +47,10 @@ ListSample read_sample(FileListReader& reader, std::int64_t listSize, const Samp
 
 /// The lines of a sample with every TAB expanded to blanks up to the next multiple of
 /// `tabSize` columns, piece by piece as they were read, as the file list reader expands
-/// them under TABSIZE. With tabSize 0 the lines stay.
+/// them under TABSIZE. With tabSize 0 the lines stay. An expanded line keeps at most its
+/// first kExpandedBytes bytes: no rule looks further, and TABs cannot make the sample large.
+inline constexpr std::size_t kExpandedBytes = 320;
+
 class ExpandedLines {
  public:
   ExpandedLines(const ListSample& sample, int tabSize);
