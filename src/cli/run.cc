@@ -1,16 +1,20 @@
 #include "cli/run.h"
 
+#include <optional>
+
+#include "base/console.h"
+#include "base/fatal.h"
+#include "base/paths.h"
+#include "base/text.h"
+#include "cli/options.h"
 #include "config/config_reader.h"
+#include "html/book_folder.h"
+#include "html/web_book.h"
+#include "index/file_date.h"
 #include "index/file_list.h"
 #include "index/listings.h"
 #include "index/scan.h"
 #include "ipf/document.h"
-#include "index/file_date.h"
-#include "base/console.h"
-#include "base/fatal.h"
-#include "cli/options.h"
-#include "base/paths.h"
-#include "base/text.h"
 
 namespace zenta {
 
@@ -19,13 +23,22 @@ namespace {
 constexpr std::size_t kSystemNameLimit = 260;
 constexpr std::size_t kLineLimit = 257;
 
+/// The web book's folder: beside the list's IPF name, or inside the /o folder.
+std::string web_book_target(const RunOptions& options, const std::string& fileListPath) {
+  const std::string name = web_book_folder_name(fileListPath);
+  if (!options.outputFolderGiven) return name;
+  return options.outputFolder + "/" + name.substr(last_component_start(name));
+}
+
 void run_phases(const std::vector<std::string>& args) {
   bool systemNameGiven = false;
   std::string givenSystemName;
   RunOptions options = parse_arguments(args, &systemNameGiven, &givenSystemName);
   echo_options(options);
   options.systemName = systemNameGiven ? givenSystemName : derive_system_name(options.fileListName);
-  ipf_escape(options.systemName, kSystemNameLimit);
+  // The web book takes the name as UTF-8 text and escapes it itself.
+  const std::string plainSystemName = options.systemName;
+  if (!options.html) ipf_escape(options.systemName, kSystemNameLimit);
 
   const Configuration config = read_configuration(options.configPath);
   register_input(options.configPath);
@@ -35,18 +48,31 @@ void run_phases(const std::vector<std::string>& args) {
   open_file_list(options.fileListName, fileList, scan);
   register_input(scan.fileListPath);
   std::string dateText;
+  std::string plainDateText;
   if (options.dateInTitle) {
     std::string scratch;
     if (file_list_date(scan.fileListPath, scratch) == 0) {
+      plainDateText = scratch;
       dateText = scratch;
-      ipf_escape(dateText, kLineLimit);
+      if (!options.html) ipf_escape(dateText, kLineLimit);
     }
   }
   scan_file_list(config, fileList, scan);
+  // The web book's folder is checked before anything is written.
+  std::optional<BookFolder> webBook;
+  if (options.html) {
+    webBook.emplace(web_book_target(options, scan.fileListPath));
+    webBook->check();
+  }
   write_listings(scan);
 
   if (options.listsOnly) {
     progress("\n Success");
+    return;
+  }
+  if (webBook) {
+    const WebBookOptions webOptions{plainSystemName, plainDateText, options.omitUndefined};
+    write_web_book(webOptions, config, scan, fileList, *webBook);
     return;
   }
   write_document(options, config, scan, fileList, dateText);

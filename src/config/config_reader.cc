@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <limits>
 
+#include "base/charset.h"
 #include "base/console.h"
 #include "base/fatal.h"
 #include "base/text.h"
@@ -53,7 +54,8 @@ enum class Key {
   NameLen,
   Trailer,
   FilesLine,
-  DescriptionColumn
+  DescriptionColumn,
+  Charset
 };
 
 struct KeyText {
@@ -67,6 +69,7 @@ constexpr KeyText kKeys[] = {
     {Key::NameLine, "NAMELINE = "},   {Key::NameTag, "NAMETAG = "},
     {Key::NameLen, "NAMELEN = "},     {Key::Trailer, "TRAILER = "},
     {Key::FilesLine, "FILESLINE = "}, {Key::DescriptionColumn, "DESCRIPTIONCOLUMN = "},
+    {Key::Charset, "CHARSET = "},
 };
 
 std::string cut_name(std::string_view name) {
@@ -74,7 +77,8 @@ std::string cut_name(std::string_view name) {
 }
 
 /// Applies one key line; returns true when it starts the GROUPS section.
-bool apply_key_line(const std::string& line, ListLayout& layout) {
+bool apply_key_line(const std::string& line, Configuration& config) {
+  ListLayout& layout = config.layout;
   for (const KeyText& key : kKeys) {
     if (!starts_with(line, key.text)) continue;
     const std::string_view value = std::string_view(line).substr(key.text.size());
@@ -101,6 +105,9 @@ bool apply_key_line(const std::string& line, ListLayout& layout) {
         break;
       case Key::DescriptionColumn:
         layout.descriptionColumn = parse_number(value);
+        break;
+      case Key::Charset:
+        config.charset = value;
         break;
     }
     return false;
@@ -144,6 +151,13 @@ class GroupsReader {
   bool expectGroup_ = true;
 };
 
+/// CHARSET, when given: error 67 for a set the system's iconv cannot read, else its echo line.
+void check_and_echo_charset(const Configuration& config) {
+  if (config.charset.empty()) return;
+  if (!charset_known(config.charset)) fatal_exit(67, "unknown CHARSET %s", config.charset.c_str());
+  progress("\n character set: %s ", config.charset.c_str());
+}
+
 void validate_and_echo(const Configuration& config) {
   const ListLayout& layout = config.layout;
   std::fflush(console().out);
@@ -167,6 +181,7 @@ void validate_and_echo(const Configuration& config) {
   progress("\n files beginning in line: %d ", layout.filesLine);
   if (layout.descriptionColumn == 0) fatal_exit(66, "DescriptionColumn undefined");
   progress("\n file description beginning in column: %d ", layout.descriptionColumn);
+  check_and_echo_charset(config);
   progress("\n %zu areas defined ", config.definitions.size());
 }
 
@@ -215,7 +230,7 @@ Configuration read_configuration(const std::string& path) {
       continue;
     }
     strip_trailing(line);
-    inGroups = apply_key_line(line, config.layout);
+    inGroups = apply_key_line(line, config);
   }
   if (reader.failed()) fatal_exit(209, "error reading file %s", path.c_str());
   validate_and_echo(config);

@@ -37,6 +37,7 @@ struct AreaDefinition {
 struct Configuration {
   ListLayout layout;
   std::vector<AreaDefinition> definitions;
+  std::string charset;  // CHARSET as written: the list's character set; empty when not given
 };
 
 }  // namespace zenta
