@@ -2,19 +2,19 @@
 
 #include <optional>
 
-#include "base/console.h"
-#include "base/fatal.h"
-#include "base/paths.h"
-#include "base/text.h"
-#include "cli/options.h"
 #include "config/config_reader.h"
-#include "html/book_folder.h"
-#include "html/web_book.h"
-#include "index/file_date.h"
 #include "index/file_list.h"
 #include "index/listings.h"
 #include "index/scan.h"
 #include "ipf/document.h"
+#include "html/book_folder.h"
+#include "html/web_book.h"
+#include "index/file_date.h"
+#include "base/console.h"
+#include "base/fatal.h"
+#include "cli/options.h"
+#include "base/paths.h"
+#include "base/text.h"
 
 namespace zenta {
 
