@@ -5,7 +5,8 @@
 # fetched when all of them are there. Uses sudo when not run as root.
 set -euo pipefail
 
-packages=(cmake make g++ libgtest-dev "$@")
+# chromium, tidy, python3 and a font: the web book's checks (tests/web/), which never skip.
+packages=(cmake make g++ libgtest-dev chromium tidy python3 fonts-dejavu-core "$@")
 
 missing=()
 for package in "${packages[@]}"; do
