@@ -151,9 +151,9 @@ class WebBookWriter {
     std::string title;
     decoder_.append(area.record->name, title);
     write_page_start(page, title + " - " + title_);
-    page.markup("<header>\n<nav class=\"pager\">");
+    page.markup("<header>\n<nav class=\"pager\">\n");
     if (i > 0) write_link(page, areas_[i - 1], "prev", "Previous: ");
-    page.markup("<a href=\"index.html\">Contents</a>");
+    page.markup("<a href=\"index.html\">Contents</a>\n");
     if (i + 1 < areas_.size()) write_link(page, areas_[i + 1], "next", "Next: ");
     page.markup("</nav>\n<h1>");
     page.list_text(area.record->name);
@@ -174,7 +174,7 @@ class WebBookWriter {
     page.markup("\" href=\"" + to.page + "\">");
     page.markup(label);
     page.list_text(to.record->name);
-    page.markup("</a>");
+    page.markup("</a>\n");
   }
 
   void write_trailer_page() {
@@ -183,7 +183,7 @@ class WebBookWriter {
     page.open(in_book("trailer.html"));
     write_page_start(page, "Trailer - " + title_);
     page.markup(
-        "<header>\n<nav class=\"pager\"><a href=\"index.html\">Contents</a></nav>\n"
+        "<header>\n<nav class=\"pager\">\n<a href=\"index.html\">Contents</a>\n</nav>\n"
         "<h1>Trailer</h1>\n</header>\n<main>\n<pre class=\"trailer\">\n");
     fileList_.seek(scan_.trailerOffset);
     std::string_view line;
