@@ -2,19 +2,19 @@
 
 #include <optional>
 
+#include "base/console.h"
+#include "base/fatal.h"
+#include "base/paths.h"
+#include "base/text.h"
+#include "cli/options.h"
 #include "config/config_reader.h"
+#include "html/book_folder.h"
+#include "html/web_book.h"
+#include "index/file_date.h"
 #include "index/file_list.h"
 #include "index/listings.h"
 #include "index/scan.h"
 #include "ipf/document.h"
-#include "html/book_folder.h"
-#include "html/web_book.h"
-#include "index/file_date.h"
-#include "base/console.h"
-#include "base/fatal.h"
-#include "cli/options.h"
-#include "base/paths.h"
-#include "base/text.h"
 
 namespace zenta {
 
@@ -23,18 +23,12 @@ namespace {
 constexpr std::size_t kSystemNameLimit = 260;
 constexpr std::size_t kLineLimit = 257;
 
-/// The web book's folder: beside the list's IPF name, or inside the /o folder.
-std::string web_book_target(const RunOptions& options, const std::string& fileListPath) {
-  const std::string name = web_book_folder_name(fileListPath);
-  if (!options.outputFolderGiven) return name;
-  return options.outputFolder + "/" + name.substr(last_component_start(name));
-}
-
 void run_phases(const std::vector<std::string>& args) {
   bool systemNameGiven = false;
   std::string givenSystemName;
   RunOptions options = parse_arguments(args, &systemNameGiven, &givenSystemName);
   echo_options(options);
+  options.outputPlace.check_folder();
   options.systemName = systemNameGiven ? givenSystemName : derive_system_name(options.fileListName);
   // The web book takes the name as UTF-8 text and escapes it itself.
   const std::string plainSystemName = options.systemName;
@@ -61,10 +55,12 @@ void run_phases(const std::vector<std::string>& args) {
   // The web book's folder is checked before anything is written.
   std::optional<BookFolder> webBook;
   if (options.html) {
-    webBook.emplace(web_book_target(options, scan.fileListPath));
+    webBook.emplace(options.outputPlace.path_for(web_book_folder_name(scan.fileListPath)));
     webBook->check();
   }
-  write_listings(scan);
+  // The output folder appears only once the configuration and the scan have passed.
+  options.outputPlace.create_folder();
+  write_listings(scan, config, options.outputPlace);
 
   if (options.listsOnly) {
     progress("\n Success");

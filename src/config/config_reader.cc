@@ -55,7 +55,8 @@ enum class Key {
   Trailer,
   FilesLine,
   DescriptionColumn,
-  Charset
+  Charset,
+  Order
 };
 
 struct KeyText {
@@ -69,7 +70,7 @@ constexpr KeyText kKeys[] = {
     {Key::NameLine, "NAMELINE = "},   {Key::NameTag, "NAMETAG = "},
     {Key::NameLen, "NAMELEN = "},     {Key::Trailer, "TRAILER = "},
     {Key::FilesLine, "FILESLINE = "}, {Key::DescriptionColumn, "DESCRIPTIONCOLUMN = "},
-    {Key::Charset, "CHARSET = "},
+    {Key::Charset, "CHARSET = "},     {Key::Order, "ORDER = "},
 };
 
 std::string cut_name(std::string_view name) {
@@ -109,6 +110,9 @@ bool apply_key_line(const std::string& line, Configuration& config) {
       case Key::Charset:
         config.charset = value;
         break;
+      case Key::Order:
+        config.orderText = value;
+        break;
     }
     return false;
   }
@@ -135,6 +139,7 @@ class GroupsReader {
     }
     if (expectGroup_) {
       group_ = name;
+      config_.groupNames.push_back(cut_name(group_));
     } else {
       if (config_.definitions.size() >= kMaxDefinitions)
         fatal_exit(11, "too many Area definitions in %s", path_.c_str());
@@ -158,7 +163,16 @@ void check_and_echo_charset(const Configuration& config) {
   progress("\n character set: %s ", config.charset.c_str());
 }
 
-void validate_and_echo(const Configuration& config) {
+/// ORDER, when given: error 68 for a value that names no order, else its echo line.
+void check_and_echo_order(Configuration& config) {
+  if (config.orderText.empty()) return;
+  const std::optional<AreaOrder> order = area_order_named(config.orderText);
+  if (!order) fatal_exit(68, "ORDER must be name, natural, config or list");
+  config.order = *order;
+  progress("\n order of groups and areas: %s ", config.orderText.c_str());
+}
+
+void validate_and_echo(Configuration& config) {
   const ListLayout& layout = config.layout;
   std::fflush(console().out);
   if (layout.header.empty()) fatal_exit(61, "beginning of Area Header undefined");
@@ -182,6 +196,7 @@ void validate_and_echo(const Configuration& config) {
   if (layout.descriptionColumn == 0) fatal_exit(66, "DescriptionColumn undefined");
   progress("\n file description beginning in column: %d ", layout.descriptionColumn);
   check_and_echo_charset(config);
+  check_and_echo_order(config);
   progress("\n %zu areas defined ", config.definitions.size());
 }
 
