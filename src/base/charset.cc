@@ -82,6 +82,8 @@ TextDecoder::TextDecoder(const std::string& charset) : charset_(charset) {
     }
   }
   iconv_close(converter);
+  for (int b = 0; b < 256; ++b)
+    same_[b] = byTable_ && table_[b].size() == 1 && table_[b][0] == static_cast<char>(b);
 }
 
 TextDecoder::~TextDecoder() {

@@ -27,12 +27,19 @@ class TextDecoder {
   /// Appends the UTF-8 form of `bytes` to `out`.
   void append(std::string_view bytes, std::string& out);
 
+  /// True when the set is read byte by byte through the table; then form() gives the UTF-8
+  /// form of each byte, and same() tells the bytes that stand for themselves.
+  bool by_table() const { return byTable_; }
+  const std::string& form(unsigned char byte) const { return table_[byte]; }
+  bool same(unsigned char byte) const { return same_[byte]; }
+
  private:
   void append_through_iconv(std::string_view bytes, std::string& out);
 
   std::string charset_;
   bool byTable_ = false;
   std::array<std::string, 256> table_;  // the UTF-8 form of each byte, when byTable_
+  std::array<bool, 256> same_{};        // the byte's form is the byte itself
   void* converter_ = nullptr;           // iconv_t, opened on first use when !byTable_
 };
 
