@@ -2,11 +2,13 @@
 
 #include <optional>
 
+#include "base/background_job.h"
 #include "base/console.h"
 #include "base/fatal.h"
 #include "base/paths.h"
 #include "base/text.h"
 #include "cli/options.h"
+#include "cli/thread_setting.h"
 #include "config/config_reader.h"
 #include "html/book_folder.h"
 #include "html/web_book.h"
@@ -27,6 +29,8 @@ void run_phases(const std::vector<std::string>& args) {
   bool systemNameGiven = false;
   std::string givenSystemName;
   RunOptions options = parse_arguments(args, &systemNameGiven, &givenSystemName);
+  const ThreadPlan threads = threads_from_environment();
+  allow_background_threads(threads.backgroundWrites);
   echo_options(options);
   options.outputPlace.check_folder();
   options.systemName = systemNameGiven ? givenSystemName : derive_system_name(options.fileListName);
@@ -71,7 +75,7 @@ void run_phases(const std::vector<std::string>& args) {
     write_web_book(webOptions, config, scan, fileList, *webBook);
     return;
   }
-  write_document(options, config, scan, fileList, dateText);
+  write_document(options, config, scan, fileList, dateText, threads.pageWorkers);
 }
 
 }  // namespace
