@@ -6,6 +6,7 @@
 #include "base/charset.h"
 #include "base/console.h"
 #include "base/fatal.h"
+#include "base/tab_stops.h"
 #include "base/text.h"
 
 namespace zenta {
@@ -56,7 +57,8 @@ enum class Key {
   FilesLine,
   DescriptionColumn,
   Charset,
-  Order
+  Order,
+  TabSize
 };
 
 struct KeyText {
@@ -71,10 +73,20 @@ constexpr KeyText kKeys[] = {
     {Key::NameLen, "NAMELEN = "},     {Key::Trailer, "TRAILER = "},
     {Key::FilesLine, "FILESLINE = "}, {Key::DescriptionColumn, "DESCRIPTIONCOLUMN = "},
     {Key::Charset, "CHARSET = "},     {Key::Order, "ORDER = "},
+    {Key::TabSize, "TABSIZE = "},
 };
 
 std::string cut_name(std::string_view name) {
   return std::string(name.substr(0, std::min(name.size(), kMaxNameLength)));
+}
+
+/// The TABSIZE value: blanks, then digits only, from 1 to 32; -1 for anything else.
+std::int32_t parse_tab_size(std::string_view value) {
+  const std::string_view digits =
+      value.substr(std::min(value.find_first_not_of(' '), value.size()));
+  if (digits.empty() || digits.find_first_not_of("0123456789") != digits.npos) return -1;
+  const std::int32_t size = parse_number(digits);
+  return size >= 1 && size <= kMaxTabSize ? size : -1;
 }
 
 /// Applies one key line; returns true when it starts the GROUPS section.
@@ -112,6 +124,9 @@ bool apply_key_line(const std::string& line, Configuration& config) {
         break;
       case Key::Order:
         config.orderText = value;
+        break;
+      case Key::TabSize:
+        layout.tabSize = parse_tab_size(value);
         break;
     }
     return false;
@@ -163,6 +178,12 @@ void check_and_echo_charset(const Configuration& config) {
   progress("\n character set: %s ", config.charset.c_str());
 }
 
+/// TABSIZE, when given: error 69 for a value that is no number from 1 to 32, else its echo.
+void check_and_echo_tab_size(const ListLayout& layout) {
+  if (layout.tabSize < 0) fatal_exit(69, "TABSIZE must be a number from 1 to 32");
+  if (layout.tabSize > 0) progress("\n tab stops every %d columns ", layout.tabSize);
+}
+
 /// ORDER, when given: error 68 for a value that names no order, else its echo line.
 void check_and_echo_order(Configuration& config) {
   if (config.orderText.empty()) return;
@@ -195,6 +216,7 @@ void validate_and_echo(Configuration& config) {
   progress("\n files beginning in line: %d ", layout.filesLine);
   if (layout.descriptionColumn == 0) fatal_exit(66, "DescriptionColumn undefined");
   progress("\n file description beginning in column: %d ", layout.descriptionColumn);
+  check_and_echo_tab_size(layout);
   check_and_echo_charset(config);
   check_and_echo_order(config);
   progress("\n %zu areas defined ", config.definitions.size());

@@ -4,6 +4,8 @@
 
 #include <cstring>
 
+#include "base/tab_stops.h"
+
 namespace zenta {
 
 namespace {
@@ -28,6 +30,7 @@ bool FileListReader::open(const std::string& path) {
   buffer_.assign(kBufferSize + kSlack, '\0');
   begin_ = end_ = 0;
   consumed_ = 0;
+  unendedReads_ = 0;
   nextRead_ = kBufferSize;
   readAhead_ = -1;
   nextNul_ = 0;
@@ -89,6 +92,7 @@ FileListReader::Result FileListReader::read_line_slowly(std::string_view& text,
   const std::size_t length = lf < window ? lf + 1 : window;
   // A read error ends a read that has no line feed yet, as fgets does: what it read is lost.
   if (failed_ && lf == window && length == available) return Result::Error;
+  if (lf == window) ++unendedReads_;
   const std::string_view bytes(line, length);
   raw = bytes;
   text = bytes;
@@ -99,7 +103,16 @@ FileListReader::Result FileListReader::read_line_slowly(std::string_view& text,
   }
   consumed_ += static_cast<std::int64_t>(length);
   begin_ += length;
+  if (tabSize_ != 0 && has_tab(line, length)) expand_tabs_of(text, raw);
   return Result::Line;
+}
+
+void FileListReader::expand_tabs_of(std::string_view& text, std::string_view& raw) {
+  const bool cut = text.size() < raw.size();
+  expand_tabs(raw, tabSize_, expanded_);
+  raw = expanded_;
+  // Expansion moves no NUL byte before another: the text still ends at the first one.
+  text = cut ? raw.substr(0, raw.find('\0')) : raw;
 }
 
 void FileListReader::find_next_nul(std::size_t from) {
@@ -117,6 +130,7 @@ bool FileListReader::check_position() {
 
 void FileListReader::seek(std::int64_t offset, std::int64_t readAhead) {
   readAhead_ = readAhead;
+  unendedReads_ = 0;
   // A target inside the bytes already read needs no new read.
   const std::int64_t bufferStart = consumed_ - static_cast<std::int64_t>(begin_);
   const std::int64_t bufferEnd = consumed_ + static_cast<std::int64_t>(end_ - begin_);

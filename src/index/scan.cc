@@ -93,6 +93,9 @@ class Scanner {
   }
 
   void handle_header(std::string_view line) {
+    // The reads before the header line, less those that ended inside a line, plus one.
+    const std::int64_t headerLine =
+        lineNumber_ - reader_.unended_reads() + (raw_.back() == '\n' ? 0 : 1);
     for (std::int64_t i = 1; i < layout_.nameLine; ++i) read_header_line(line, 212);
     std::string name;
     if (!extract_area_name(layout_, line, name)) {
@@ -105,6 +108,7 @@ class Scanner {
     }
     AreaRecord record;
     record.headerOffset = nextLineOffset_;
+    record.headerLine = headerLine;
     const AreaDefinition* definition = find_definition(name);
     if (definition != nullptr) {
       record.name = definition->name;
@@ -130,7 +134,7 @@ class Scanner {
   FileListReader& reader_;
   ScanResult& result_;
   std::string_view raw_;
-  std::int64_t lineNumber_ = 0;
+  std::int64_t lineNumber_ = 0;  // reads so far: a line longer than 255 bytes counts twice
   std::int64_t nextLineOffset_ = 0;
   int undefinedCount_ = 0;
   bool foundTrailer_ = false;
@@ -141,6 +145,9 @@ class Scanner {
 
 void scan_file_list(const Configuration& config, FileListReader& reader, ScanResult& result) {
   progress("\n reading %s ", result.fileListPath.c_str());
+  // From here on the reader hands out lines with their TABs expanded, for the scan and for
+  // every writer after it (readers opened later, such as the page workers', are told alike).
+  reader.set_tab_size(config.layout.tabSize);
   Scanner(config, reader, result).run();
 }
 
