@@ -18,11 +18,11 @@ std::string_view trimmed(std::string_view text) {
 
 }  // namespace
 
-void WebAreaBody::header_line(std::string_view text) {
+void WebAreaBody::header_line(const ReadLine& line) {
   // The parser drops one line feed right after <pre>: the one written here.
   if (!inHeader_) page_.markup("<pre class=\"header\">\n");
   inHeader_ = true;
-  page_.list_text(text);
+  page_.list_text(line.text);
   page_.markup("\n");
 }
 
@@ -36,7 +36,7 @@ void WebAreaBody::open_table() {
   inTable_ = true;
 }
 
-void WebAreaBody::entry_term(std::string_view term) {
+void WebAreaBody::entry_term(const ReadLine&, std::string_view term) {
   open_table();
   ++entries_;
   const std::string anchor = "<tr id=\"f" + std::to_string(entries_) + "\"><td class=\"term\">";
@@ -47,12 +47,13 @@ void WebAreaBody::entry_term(std::string_view term) {
   page_.markup("</td><td>");
 }
 
-void WebAreaBody::entry_description(std::string_view description) {
+void WebAreaBody::entry_description(std::string_view description, std::int64_t) {
   page_.list_text(trimmed(description));
   page_.markup("</td></tr>\n");
 }
 
-void WebAreaBody::other_line(std::string_view text) {
+void WebAreaBody::other_line(const ReadLine& line) {
+  const std::string_view text = line.text;
   if (trimmed(text).empty()) return;
   open_table();
   page_.markup("<tr><td class=\"other\" colspan=\"2\">");
@@ -60,7 +61,7 @@ void WebAreaBody::other_line(std::string_view text) {
   page_.markup("</td></tr>\n");
 }
 
-void WebAreaBody::area_end() {
+void WebAreaBody::area_end(AreaEnd, const LinePlace&) {
   header_end();
   if (inTable_) {
     page_.markup("</table>\n");

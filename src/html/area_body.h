@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "html/html_file.h"
+#include "reading/area_sink.h"
 
 namespace zenta {
 
@@ -11,20 +12,19 @@ namespace zenta {
 /// header lines as preformatted text, then the files as a table of terms and whole
 /// descriptions, with the other lines in their places. The K-th file entry's row has the
 /// anchor fK.
-class WebAreaBody {
+class WebAreaBody final : public AreaSink {
  public:
   explicit WebAreaBody(HtmlFile& page) : page_(page) {}
 
-  /// A header line, trimmed as read (bytes of the list).
-  void header_line(std::string_view text);
-  void header_end();
-  /// A file entry's term; its description follows.
-  void entry_term(std::string_view term);
-  /// The whole description of the entry last begun, joined from its continuation lines.
-  void entry_description(std::string_view description);
-  /// A line that is no file entry, trimmed as read; one without any text is left out.
-  void other_line(std::string_view text);
-  void area_end();
+  void header_line(const ReadLine& line) override;
+  void header_end() override;
+  /// The term is written without the blanks it ends with.
+  void entry_term(const ReadLine& line, std::string_view term) override;
+  /// The description is written without the blanks it begins with.
+  void entry_description(std::string_view description, std::int64_t continuationLines) override;
+  /// A line without any text is left out.
+  void other_line(const ReadLine& line) override;
+  void area_end(AreaEnd how, const LinePlace& place) override;
 
   std::int64_t entries() const { return entries_; }
 

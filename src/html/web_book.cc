@@ -12,10 +12,11 @@
 #include "base/text.h"
 #include "base/version.h"
 #include "html/area_body.h"
-#include "html/area_reading.h"
 #include "html/html_file.h"
 #include "html/page_frame.h"
 #include "html/stylesheet.h"
+#include "reading/area_reader.h"
+#include "reading/reading_host.h"
 
 namespace zenta {
 
@@ -33,6 +34,14 @@ struct BookGroup {
   std::string title;  // bytes of the list or the configuration
   std::size_t first = 0;
   std::size_t count = 0;
+};
+
+/// The pages are read on this thread: an error of the reading ends the run.
+class RunEndingHost final : public ReadingHost {
+ protected:
+  void end_reading(int code, const std::string& message) override {
+    fatal_exit(code, "%s", message.c_str());
+  }
 };
 
 std::string plural(std::int64_t n, const char* one, const char* many) {
@@ -132,7 +141,9 @@ class WebBookWriter {
   }
 
   void write_area_pages() {
-    AreaReading reading(config_.layout, fileList_, scan_);
+    const std::vector<std::int64_t> starts = area_starts(scan_);
+    RunEndingHost host;
+    AreaReader reading(config_.layout, fileList_, scan_.fileListPath, starts, host);
     std::size_t group = 0;
     for (std::size_t i = 0; i < areas_.size(); ++i) {
       if (group < groups_.size() && groups_[group].first == i) {
@@ -144,7 +155,7 @@ class WebBookWriter {
     }
   }
 
-  void write_area_page(std::size_t i, const BookGroup& group, AreaReading& reading) {
+  void write_area_page(std::size_t i, const BookGroup& group, AreaReader& reading) {
     BookArea& area = areas_[i];
     HtmlFile page(decoder_);
     page.open(in_book(area.page));
