@@ -37,6 +37,7 @@ pre, .term, .other {
 }
 pre { overflow-x: auto; margin: 0.8rem 0; }
 .quiet, .count { color: var(--quiet); }
+p.count { margin: 0.1rem 0 0.3rem; }
 .pager { display: flex; flex-wrap: wrap; gap: 0.4rem 1.2rem; padding: 0.4rem 0;
   border-bottom: 1px solid var(--rule); }
 .contents ul { margin-top: 0.2rem; padding-left: 1.4rem; }

@@ -12,6 +12,7 @@ import os
 import pathlib
 import select
 import shutil
+import signal
 import subprocess
 import sys
 import tempfile
@@ -31,6 +32,7 @@ class Browser:
         self.answers, answers_write = os.pipe()
 
         def give_pipes():
+            os.setsid()  # a group of its own, so that all its processes end with it
             os.dup2(commands_read, 3)
             os.dup2(answers_write, 4)
 
@@ -56,7 +58,10 @@ class Browser:
             self.call(domain + ".enable")
 
     def close(self):
-        self.process.kill()
+        try:
+            os.killpg(self.process.pid, signal.SIGKILL)
+        except ProcessLookupError:
+            pass
         self.process.wait()
         os.close(self.commands)
         os.close(self.answers)
@@ -119,7 +124,7 @@ def expect(condition, what):
 
 def browse(folder, screenshots):
     index = pathlib.Path(folder).resolve() / "index.html"
-    with tempfile.TemporaryDirectory() as profile:
+    with tempfile.TemporaryDirectory(ignore_cleanup_errors=True) as profile:
         browser = Browser(profile)
         try:
             browser.call("Emulation.setDeviceMetricsOverride", width=960, height=720,
