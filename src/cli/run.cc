@@ -71,7 +71,10 @@ void run_phases(const std::vector<std::string>& args) {
     return;
   }
   if (webBook) {
-    const WebBookOptions webOptions{plainSystemName, plainDateText, options.omitUndefined};
+    WebBookOptions webOptions;
+    webOptions.systemName = plainSystemName;
+    webOptions.dateText = plainDateText;
+    webOptions.omitUndefined = options.omitUndefined;
     write_web_book(webOptions, config, scan, fileList, *webBook);
     return;
   }

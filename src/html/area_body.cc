@@ -45,11 +45,19 @@ void WebAreaBody::entry_term(const ReadLine&, std::string_view term) {
   while (end > 0 && term[end - 1] == ' ') --end;
   page_.list_text(term.substr(0, end));
   page_.markup("</td><td>");
+  if (listener_ != nullptr) term_.assign(term.substr(0, end));
 }
 
 void WebAreaBody::entry_description(std::string_view description, std::int64_t) {
   page_.list_text(trimmed(description));
   page_.markup("</td></tr>\n");
+  if (listener_ == nullptr) return;
+  termText_.clear();
+  page_.decode(term_, termText_);
+  descriptionText_.clear();
+  page_.decode(trimmed(description), descriptionText_);
+  anchor_ = "f" + std::to_string(entries_);
+  listener_->file_entry(termText_, descriptionText_, anchor_);
 }
 
 void WebAreaBody::other_line(const ReadLine& line) {

@@ -1,8 +1,10 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 #include <string_view>
 
+#include "html/book_listener.h"
 #include "html/html_file.h"
 #include "reading/area_sink.h"
 
@@ -14,7 +16,9 @@ namespace zenta {
 /// anchor fK.
 class WebAreaBody final : public AreaSink {
  public:
-  explicit WebAreaBody(HtmlFile& page) : page_(page) {}
+  /// `listener`, when given, is told of every file entry.
+  explicit WebAreaBody(HtmlFile& page, WebBookListener* listener = nullptr)
+      : page_(page), listener_(listener) {}
 
   void header_line(const ReadLine& line) override;
   void header_end() override;
@@ -32,6 +36,9 @@ class WebAreaBody final : public AreaSink {
   void open_table();
 
   HtmlFile& page_;
+  WebBookListener* listener_;
+  std::string term_;  // the entry's term for the listener, bytes of the list
+  std::string termText_, descriptionText_, anchor_;  // UTF-8, for the listener
   std::int64_t entries_ = 0;
   bool inHeader_ = false;
   bool inTable_ = false;

@@ -21,6 +21,8 @@ class HtmlFile {
   void markup(std::string_view markup) { out_.write_prepared(markup); }
   /// Bytes of the file list or the configuration: decoded from the list's character set.
   void list_text(std::string_view bytes);
+  /// Appends the UTF-8 form of bytes of the list to `out`, not escaped.
+  void decode(std::string_view bytes, std::string& out) { decoder_.append(bytes, out); }
   /// Text that is UTF-8 already (the system name, the date, numbers).
   void utf8_text(std::string_view text);
 

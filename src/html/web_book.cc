@@ -68,7 +68,9 @@ class WebBookWriter {
     title_ = "Filelist of " + options_.systemName;
     if (!options_.dateText.empty()) title_ += ", " + options_.dateText;
     write_page_start(index_, title_);
-    index_.markup("<header>\n<h1>");
+    index_.markup("<header>\n");
+    index_.markup(options_.headerMarkup);
+    index_.markup("<h1>");
     index_.utf8_text(title_);
     index_.markup("</h1>\n</header>\n<main>\n");
     write_opening_text();
@@ -161,8 +163,11 @@ class WebBookWriter {
     page.open(in_book(area.page));
     std::string title;
     decoder_.append(area.record->name, title);
+    if (options_.listener != nullptr) options_.listener->area_page(area.page, title);
     write_page_start(page, title + " - " + title_);
-    page.markup("<header>\n<nav class=\"pager\">\n");
+    page.markup("<header>\n");
+    page.markup(options_.headerMarkup);
+    page.markup("<nav class=\"pager\">\n");
     if (i > 0) write_link(page, areas_[i - 1], "prev", "Previous: ");
     page.markup("<a href=\"index.html\">Contents</a>\n");
     if (i + 1 < areas_.size()) write_link(page, areas_[i + 1], "next", "Next: ");
@@ -171,7 +176,7 @@ class WebBookWriter {
     page.markup("</h1>\n<p class=\"quiet\">Group: ");
     page.list_text(group.title);
     page.markup("</p>\n</header>\n<main>\n");
-    WebAreaBody body(page);
+    WebAreaBody body(page, options_.listener);
     reading.read(*area.record, body);
     area.files = body.entries();
     page.markup("</main>\n");
@@ -193,8 +198,10 @@ class WebBookWriter {
     HtmlFile page(decoder_);
     page.open(in_book("trailer.html"));
     write_page_start(page, "Trailer - " + title_);
+    page.markup("<header>\n");
+    page.markup(options_.headerMarkup);
     page.markup(
-        "<header>\n<nav class=\"pager\">\n<a href=\"index.html\">Contents</a>\n</nav>\n"
+        "<nav class=\"pager\">\n<a href=\"index.html\">Contents</a>\n</nav>\n"
         "<h1>Trailer</h1>\n</header>\n<main>\n<pre class=\"trailer\">\n");
     fileList_.seek(scan_.trailerOffset);
     std::string_view line;

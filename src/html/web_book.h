@@ -4,6 +4,7 @@
 
 #include "config/configuration.h"
 #include "html/book_folder.h"
+#include "html/book_listener.h"
 #include "index/area_table.h"
 #include "index/file_list.h"
 
@@ -14,6 +15,11 @@ struct WebBookOptions {
   std::string systemName;  // UTF-8, as typed or derived, not escaped
   std::string dateText;    // the file list's date under /d, else empty
   bool omitUndefined = false;
+  /// Markup at the top of every page's <header> (a search box); empty for none.
+  std::string headerMarkup;
+  /// Told of every area page and file entry as they are written (a search index); it may
+  /// add files of its own to BookFolder::building() before the book is swapped in.
+  WebBookListener* listener = nullptr;
 };
 
 /// Writes the book as web pages into `folder` (checked already), from the sorted area
