@@ -1,5 +1,6 @@
 #include "html/area_body.h"
 
+#include <cstdio>
 #include <string>
 
 #include "base/text.h"
@@ -39,8 +40,10 @@ void WebAreaBody::open_table() {
 void WebAreaBody::entry_term(const ReadLine&, std::string_view term) {
   open_table();
   ++entries_;
-  const std::string anchor = "<tr id=\"f" + std::to_string(entries_) + "\"><td class=\"term\">";
-  page_.markup(anchor);
+  char row[64];
+  std::snprintf(row, sizeof row, "<tr id=\"f%lld\"><td class=\"term\">",
+                static_cast<long long>(entries_));
+  page_.markup(row);
   std::size_t end = term.size();
   while (end > 0 && term[end - 1] == ' ') --end;
   page_.list_text(term.substr(0, end));
@@ -56,8 +59,9 @@ void WebAreaBody::entry_description(std::string_view description, std::int64_t) 
   page_.decode(term_, termText_);
   descriptionText_.clear();
   page_.decode(trimmed(description), descriptionText_);
-  anchor_ = "f" + std::to_string(entries_);
-  listener_->file_entry(termText_, descriptionText_, anchor_);
+  char anchor[32];
+  std::snprintf(anchor, sizeof anchor, "f%lld", static_cast<long long>(entries_));
+  listener_->file_entry(termText_, descriptionText_, anchor);
 }
 
 void WebAreaBody::other_line(const ReadLine& line) {

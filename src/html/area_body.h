@@ -37,8 +37,8 @@ class WebAreaBody final : public AreaSink {
 
   HtmlFile& page_;
   WebBookListener* listener_;
-  std::string term_;  // the entry's term for the listener, bytes of the list
-  std::string termText_, descriptionText_, anchor_;  // UTF-8, for the listener
+  std::string term_;                        // the entry's term for the listener, bytes of the list
+  std::string termText_, descriptionText_;  // UTF-8, for the listener
   std::int64_t entries_ = 0;
   bool inHeader_ = false;
   bool inTable_ = false;
