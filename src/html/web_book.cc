@@ -22,6 +22,8 @@ namespace zenta {
 
 namespace {
 
+constexpr const char* kCommandLineCharset = "UTF-8";
+
 /// An area as the book shows it.
 struct BookArea {
   const AreaRecord* record = nullptr;
@@ -65,7 +67,10 @@ class WebBookWriter {
     progress("\n creating %s", folder_.target().c_str());
     write_stylesheet();
     index_.open(in_book("index.html"));
-    title_ = "Filelist of " + options_.systemName;
+    // The command line's name is UTF-8 text, but any bytes may come from a shell; they are
+    // read as UTF-8 like the list's own text, so the page always holds valid UTF-8.
+    title_ = "Filelist of ";
+    TextDecoder(kCommandLineCharset).append(options_.systemName, title_);
     if (!options_.dateText.empty()) title_ += ", " + options_.dateText;
     write_page_start(index_, title_);
     index_.markup("<header>\n");
