@@ -67,11 +67,16 @@ class WebBookWriter {
     progress("\n creating %s", folder_.target().c_str());
     write_stylesheet();
     index_.open(in_book("index.html"));
-    // The command line's name is UTF-8 text, but any bytes may come from a shell; they are
-    // read as UTF-8 like the list's own text, so the page always holds valid UTF-8.
+    // The command line's name (and the locale's date separator) are UTF-8 text, but any
+    // bytes may come from a shell; they are read as UTF-8 like the list's own text, so the
+    // page always holds valid UTF-8.
+    TextDecoder commandLine(kCommandLineCharset);
     title_ = "Filelist of ";
-    TextDecoder(kCommandLineCharset).append(options_.systemName, title_);
-    if (!options_.dateText.empty()) title_ += ", " + options_.dateText;
+    commandLine.append(options_.systemName, title_);
+    if (!options_.dateText.empty()) {
+      title_ += ", ";
+      commandLine.append(options_.dateText, title_);
+    }
     write_page_start(index_, title_);
     index_.markup("<header>\n");
     index_.markup(options_.headerMarkup);
