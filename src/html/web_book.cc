@@ -65,6 +65,7 @@ class WebBookWriter {
   void write() {
     folder_.start_building();
     progress("\n creating %s", folder_.target().c_str());
+    if (options_.listener != nullptr) options_.listener->book_begins(folder_.building());
     write_stylesheet();
     index_.open(in_book("index.html"));
     // The command line's name (and the locale's date separator) are UTF-8 text, but any
@@ -93,6 +94,7 @@ class WebBookWriter {
     index_.markup(".</p>\n</footer>\n");
     write_page_end(index_);
     index_.close();
+    if (options_.listener != nullptr) options_.listener->book_ends();
     folder_.swap_in();
     progress("\n Success");
     fileList_.close();

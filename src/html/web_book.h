@@ -17,8 +17,8 @@ struct WebBookOptions {
   bool omitUndefined = false;
   /// Markup at the top of every page's <header> (a search box); empty for none.
   std::string headerMarkup;
-  /// Told of every area page and file entry as they are written (a search index); it may
-  /// add files of its own to BookFolder::building() before the book is swapped in.
+  /// Told of the book's folder, every area page and file entry as they are written, and the
+  /// book's end (a search index, which adds files of its own to the folder).
   WebBookListener* listener = nullptr;
 };
 

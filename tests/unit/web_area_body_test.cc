@@ -14,6 +14,8 @@ namespace {
 /// Records what the web book tells a search index.
 class Recorder final : public WebBookListener {
  public:
+  void book_begins(const std::string&) override {}
+  void book_ends() override {}
   void area_page(std::string_view page, std::string_view name) override {
     seen.push_back(std::string(page) + "|" + std::string(name));
   }
