@@ -1,9 +1,7 @@
 #include "html/web_book.h"
 
-#include <algorithm>
-#include <cinttypes>
-#include <cstdio>
-#include <memory>
+#include <cstdint>
+#include <string>
 #include <vector>
 
 #include "base/charset.h"
@@ -12,6 +10,7 @@
 #include "base/text.h"
 #include "base/version.h"
 #include "html/area_body.h"
+#include "html/book_plan.h"
 #include "html/html_file.h"
 #include "html/page_frame.h"
 #include "html/stylesheet.h"
@@ -23,20 +22,6 @@ namespace zenta {
 namespace {
 
 constexpr const char* kCommandLineCharset = "UTF-8";
-
-/// An area as the book shows it.
-struct BookArea {
-  const AreaRecord* record = nullptr;
-  std::string page;  // area-NNN.html, NNN its number in the area listing
-  std::int64_t files = 0;
-};
-
-/// A group of the contents: its title and its areas, in book order.
-struct BookGroup {
-  std::string title;  // bytes of the list or the configuration
-  std::size_t first = 0;
-  std::size_t count = 0;
-};
 
 /// The pages are read on this thread: an error of the reading ends the run.
 class RunEndingHost final : public ReadingHost {
@@ -85,7 +70,7 @@ class WebBookWriter {
     index_.utf8_text(title_);
     index_.markup("</h1>\n</header>\n<main>\n");
     write_opening_text();
-    choose_areas();
+    plan_ = plan_book(scan_, options_.omitUndefined);
     write_area_pages();
     write_trailer_page();
     write_contents();
@@ -131,46 +116,25 @@ class WebBookWriter {
     if (open) index_.markup("</pre>\n");
   }
 
-  /// The areas of the book in its order, each named by its place in the area listing, and
-  /// the groups they form; a group whose count is 0 ends the run as in the IPF book (21).
-  void choose_areas() {
-    std::vector<std::int64_t> fileOrder;
-    for (const AreaRecord& area : scan_.areas) fileOrder.push_back(area.headerOffset);
-    std::sort(fileOrder.begin(), fileOrder.end());
-    std::string previousGroup;
-    for (const AreaRecord& area : scan_.areas) {
-      if (options_.omitUndefined && area.group == kUndefinedGroup) continue;
-      const bool groupChanged = compare_nocase(previousGroup, area.group) != 0;
-      if (groupChanged) {
-        previousGroup = area.group;
-        groups_.push_back({area.group, areas_.size(), 0});
-      }
-      const auto number = std::lower_bound(fileOrder.begin(), fileOrder.end(), area.headerOffset) -
-                          fileOrder.begin() + 1;
-      char page[32];
-      std::snprintf(page, sizeof page, "area-%03d.html", static_cast<int>(number));
-      areas_.push_back({&area, page, 0});
-      ++groups_.back().count;
-    }
-  }
-
+  /// The pages in book order; a group whose first area has no count ends the run as in the
+  /// IPF book (21).
   void write_area_pages() {
     const std::vector<std::int64_t> starts = area_starts(scan_);
     RunEndingHost host;
     AreaReader reading(config_.layout, fileList_, scan_.fileListPath, starts, host);
     std::size_t group = 0;
-    for (std::size_t i = 0; i < areas_.size(); ++i) {
-      if (group < groups_.size() && groups_[group].first == i) {
-        const AreaRecord& first = *areas_[i].record;
+    for (std::size_t i = 0; i < plan_.areas.size(); ++i) {
+      if (group < plan_.groups.size() && plan_.groups[group].first == i) {
+        const AreaRecord& first = *plan_.areas[i].record;
         if (first.groupAreaCount == 0) fatal_exit(21, "no Areas in Group %s", first.group.c_str());
         ++group;
       }
-      write_area_page(i, groups_[group - 1], reading);
+      write_area_page(i, plan_.groups[group - 1], reading);
     }
   }
 
   void write_area_page(std::size_t i, const BookGroup& group, AreaReader& reading) {
-    BookArea& area = areas_[i];
+    BookArea& area = plan_.areas[i];
     HtmlFile page(decoder_);
     page.open(in_book(area.page));
     std::string title;
@@ -180,9 +144,9 @@ class WebBookWriter {
     page.markup("<header>\n");
     page.markup(options_.headerMarkup);
     page.markup("<nav class=\"pager\">\n");
-    if (i > 0) write_link(page, areas_[i - 1], "prev", "Previous: ");
+    if (i > 0) write_link(page, plan_.areas[i - 1], "prev", "Previous: ");
     page.markup("<a href=\"index.html\">Contents</a>\n");
-    if (i + 1 < areas_.size()) write_link(page, areas_[i + 1], "next", "Next: ");
+    if (i + 1 < plan_.areas.size()) write_link(page, plan_.areas[i + 1], "next", "Next: ");
     page.markup("</nav>\n<h1>");
     page.list_text(area.record->name);
     page.markup("</h1>\n<p class=\"quiet\">Group: ");
@@ -231,10 +195,10 @@ class WebBookWriter {
   /// The contents: each group with its counts and its areas, linked to their pages.
   void write_contents() {
     index_.markup("<nav class=\"contents\">\n<h2>Contents</h2>\n");
-    for (const BookGroup& group : groups_) {
+    for (const BookGroup& group : plan_.groups) {
       std::int64_t files = 0;
       for (std::size_t i = group.first; i < group.first + group.count; ++i)
-        files += areas_[i].files;
+        files += plan_.areas[i].files;
       index_.markup("<section>\n<h3>");
       index_.list_text(group.title);
       index_.markup("</h3>\n<p class=\"count\">");
@@ -242,7 +206,7 @@ class WebBookWriter {
                        plural(files, "file", "files"));
       index_.markup("</p>\n<ul>\n");
       for (std::size_t i = group.first; i < group.first + group.count; ++i) {
-        const BookArea& area = areas_[i];
+        const BookArea& area = plan_.areas[i];
         index_.markup("<li><a href=\"" + area.page + "\">");
         index_.list_text(area.record->name);
         index_.markup("</a> <span class=\"count\">");
@@ -263,8 +227,7 @@ class WebBookWriter {
   TextDecoder decoder_;
   HtmlFile index_;
   std::string title_;  // UTF-8
-  std::vector<BookArea> areas_;
-  std::vector<BookGroup> groups_;
+  BookPlan plan_;
 };
 
 }  // namespace
