@@ -106,11 +106,10 @@ void BookFolder::start_building() {
   buildingExists_ = true;
   const std::string mark = building_ + "/" + kBookMarkName;
   std::FILE* file = std::fopen(mark.c_str(), "wb");
+  // A folder without its mark would never be removed by a later run: it counts as not made.
   const bool written = file != nullptr && std::fputs(kMarkText, file) >= 0;
-  if (file != nullptr && std::fclose(file) != 0) {
-    fatal_exit(141, "cannot create folder %s", building_.c_str());
-  }
-  if (!written) fatal_exit(141, "cannot create folder %s", building_.c_str());
+  const bool closed = file != nullptr && std::fclose(file) == 0;
+  if (!written || !closed) fatal_exit(141, "cannot create folder %s", building_.c_str());
 }
 
 void BookFolder::swap_in() {
