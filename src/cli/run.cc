@@ -10,6 +10,7 @@
 #include "cli/options.h"
 #include "cli/thread_setting.h"
 #include "config/config_reader.h"
+#include "guess/guess_run.h"
 #include "html/book_folder.h"
 #include "html/web_book.h"
 #include "index/file_date.h"
@@ -31,6 +32,16 @@ void run_phases(const std::vector<std::string>& args) {
   RunOptions options = parse_arguments(args, &systemNameGiven, &givenSystemName);
   const ThreadPlan threads = threads_from_environment();
   allow_background_threads(threads.backgroundWrites);
+  if (options.guess) {
+    // Standard output carries only the configuration; every console line goes to stderr.
+    struct Restore {
+      std::FILE* out = console().out;
+      ~Restore() { console().out = out; }
+    } restore;
+    console().out = console().err;
+    run_guess(options.fileListName);
+    return;
+  }
   echo_options(options);
   options.outputPlace.check_folder();
   options.systemName = systemNameGiven ? givenSystemName : derive_system_name(options.fileListName);
