@@ -3,12 +3,14 @@
 #include <optional>
 
 #include "base/background_job.h"
+#include "base/charset.h"
 #include "base/console.h"
 #include "base/fatal.h"
 #include "base/paths.h"
 #include "base/text.h"
 #include "cli/options.h"
 #include "cli/thread_setting.h"
+#include "cli/web_book_search.h"
 #include "config/config_reader.h"
 #include "guess/guess_run.h"
 #include "html/book_folder.h"
@@ -18,6 +20,7 @@
 #include "index/listings.h"
 #include "index/scan.h"
 #include "ipf/document.h"
+#include "search/search_page.h"
 
 namespace zenta {
 
@@ -86,6 +89,17 @@ void run_phases(const std::vector<std::string>& args) {
     webOptions.systemName = plainSystemName;
     webOptions.dateText = plainDateText;
     webOptions.omitUndefined = options.omitUndefined;
+    // The search page's title is the contents page's, read as UTF-8 as the book reads it.
+    TextDecoder commandLine("UTF-8");
+    std::string bookTitle = "Filelist of ";
+    commandLine.append(plainSystemName, bookTitle);
+    if (!plainDateText.empty()) {
+      bookTitle += ", ";
+      commandLine.append(plainDateText, bookTitle);
+    }
+    WebBookSearch search(bookTitle, 1);
+    webOptions.headerMarkup = search::search_box_markup();
+    webOptions.listener = &search;
     write_web_book(webOptions, config, scan, fileList, *webBook);
     return;
   }

@@ -48,6 +48,13 @@ table.files { border-collapse: collapse; width: 100%; }
 .files .other { white-space: pre-wrap; }
 .files tr:target { outline: 2px solid var(--link); }
 footer { margin-top: 2rem; border-top: 1px solid var(--rule); }
+form.search { display: flex; gap: 0.4rem; margin: 0.4rem 0; }
+form.search input { flex: 1 1 auto; max-width: 24rem; font: inherit; }
+.results { padding-left: 1.8rem; }
+.results li { margin: 0.35rem 0; }
+.results .term code { font-size: 0.9rem; }
+.results .area { color: var(--quiet); white-space: nowrap; }
+#search-status.incomplete { border-left: 3px solid var(--link); padding-left: 0.5rem; }
 @media (max-width: 40rem) {
   body { padding: 0.4rem 0.6rem 1.5rem; }
   .files tr, .files td { display: block; }
@@ -58,7 +65,7 @@ footer { margin-top: 2rem; border-top: 1px solid var(--rule); }
 }
 @media print {
   html, body { background: #fff; color: #000; max-width: none; }
-  .pager { display: none; }
+  .pager, form.search { display: none; }
   a { color: inherit; text-decoration: none; }
   pre, .files .term { white-space: pre-wrap; }
   .files tr { break-inside: avoid; }

@@ -60,8 +60,8 @@ def check_book(folder):
             if url.scheme or url.netloc or address.startswith("/"):
                 problems.append(where + " leaves the book")
                 continue
-            target = urllib.parse.unquote(url.path) or name
-            if "/" in target or not os.path.isfile(os.path.join(folder, target)):
+            target = os.path.normpath(urllib.parse.unquote(url.path) or name)
+            if target.startswith("..") or not os.path.isfile(os.path.join(folder, target)):
                 problems.append(where + " names no file of the book")
                 continue
             if url.fragment:
