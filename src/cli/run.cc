@@ -1,5 +1,6 @@
 #include "cli/run.h"
 
+#include <algorithm>
 #include <optional>
 
 #include "base/background_job.h"
@@ -97,7 +98,10 @@ void run_phases(const std::vector<std::string>& args) {
       bookTitle += ", ";
       commandLine.append(plainDateText, bookTitle);
     }
-    WebBookSearch search(bookTitle, 1);
+    // The search gathers its words on as many threads as the IPF book renders pages on
+    // (at most four), or on none at all.
+    const unsigned helpers = threads.backgroundWrites ? std::clamp(threads.pageWorkers, 1u, 4u) : 0;
+    WebBookSearch search(bookTitle, helpers);
     webOptions.headerMarkup = search::search_box_markup();
     webOptions.listener = &search;
     write_web_book(webOptions, config, scan, fileList, *webBook);

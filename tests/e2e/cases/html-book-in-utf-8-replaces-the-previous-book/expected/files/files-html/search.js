@@ -9,7 +9,7 @@
 var ZS = (function () {
   var MAX_WORD_BYTES = 100; // the writer cuts words to as many bytes of UTF-8
   var SHOWN = 100;
-  var ENTRIES_PER_CHUNK = 64;
+  var ENTRIES_PER_CHUNK = 128; // as the writer puts in one e<n>.js
   var DIGITS = "0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz-_";
 
   var wordRanges = [];
