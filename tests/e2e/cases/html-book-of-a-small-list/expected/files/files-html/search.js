@@ -135,10 +135,16 @@ var ZS = (function () {
     return list;
   }
 
+  // A negative count -n says "at least n": the index did not learn them all.
   function stored(code, count) {
     var list = decode(code);
-    var whole = list.length >= count;
-    return { list: list, cut: whole ? Infinity : list[list.length - 1], total: count };
+    var whole = count >= 0 && list.length >= count;
+    return {
+      list: list,
+      cut: whole ? Infinity : list[list.length - 1],
+      total: count >= 0 ? count : null,
+      atLeast: count >= 0 ? count : -count
+    };
   }
 
   var NOTHING = { list: [], cut: Infinity, total: 0 };
@@ -278,7 +284,7 @@ var ZS = (function () {
       say(status, "No entry matches \u201c" + query + "\u201d." + note);
       return;
     }
-    var count = found.total !== null ? found.total : found.list.length;
+    var count = found.total !== null ? found.total : Math.max(found.list.length, found.atLeast || 0);
     var text = (count === 1 ? "1 entry matches" : count + " entries match") +
       " \u201c" + query + "\u201d" + (found.total === null ? " or more" : "") + ".";
     if (found.list.length > SHOWN) text += " The first " + SHOWN + " are shown.";
