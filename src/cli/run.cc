@@ -4,7 +4,6 @@
 #include <optional>
 
 #include "base/background_job.h"
-#include "base/charset.h"
 #include "base/console.h"
 #include "base/fatal.h"
 #include "base/paths.h"
@@ -90,18 +89,10 @@ void run_phases(const std::vector<std::string>& args) {
     webOptions.systemName = plainSystemName;
     webOptions.dateText = plainDateText;
     webOptions.omitUndefined = options.omitUndefined;
-    // The search page's title is the contents page's, read as UTF-8 as the book reads it.
-    TextDecoder commandLine("UTF-8");
-    std::string bookTitle = "Filelist of ";
-    commandLine.append(plainSystemName, bookTitle);
-    if (!plainDateText.empty()) {
-      bookTitle += ", ";
-      commandLine.append(plainDateText, bookTitle);
-    }
     // The search gathers its words on as many threads as the IPF book renders pages on
     // (at most four), or on none at all.
     const unsigned helpers = threads.backgroundWrites ? std::clamp(threads.pageWorkers, 1u, 4u) : 0;
-    WebBookSearch search(bookTitle, helpers);
+    WebBookSearch search(plainSystemName, plainDateText, helpers);
     webOptions.headerMarkup = search::search_box_markup();
     webOptions.listener = &search;
     write_web_book(webOptions, config, scan, fileList, *webBook);

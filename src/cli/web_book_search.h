@@ -13,9 +13,9 @@ namespace zenta {
 /// index beside them, and the search page once they are all written.
 class WebBookSearch final : public WebBookListener {
  public:
-  /// `bookTitle`: the contents page's title (UTF-8); `helpers`: threads that gather words.
-  WebBookSearch(std::string bookTitle, unsigned helpers)
-      : bookTitle_(std::move(bookTitle)), helpers_(helpers) {}
+  /// `systemName` and `dateText` as the web book gets them (WebBookOptions); `helpers`:
+  /// threads that gather words.
+  WebBookSearch(std::string_view systemName, std::string_view dateText, unsigned helpers);
 
   void book_begins(const std::string& folder) override {
     index_ = std::make_unique<search::SearchIndexWriter>(folder, helpers_);
