@@ -77,7 +77,14 @@ FragmentTree::FragmentTree(std::string folder, std::uint32_t entryCount, Fragmen
 FragmentTree::~FragmentTree() = default;
 
 FragmentTree::Node& FragmentTree::open_node(std::string_view key, std::size_t depth) {
-  auto node = std::make_unique<Node>();
+  // Nodes are used again: a prefix opens and closes for nearly every word.
+  std::unique_ptr<Node> node;
+  if (spare_.empty()) {
+    node = std::make_unique<Node>();
+  } else {
+    node = std::move(spare_.back());
+    spare_.pop_back();
+  }
   node->key = key;
   node->depth = depth;
   open_.push_back(std::move(node));
@@ -206,6 +213,29 @@ void FragmentTree::make_split(std::size_t level) {
 void FragmentTree::close_deepest() {
   std::unique_ptr<Node> node = std::move(open_.back());
   open_.pop_back();
+  close(*node);
+  // Kept for the next prefix, without what a large one gathered.
+  Node& done = *node;
+  done.bytes = 0;
+  done.split = false;
+  done.cutBelow = false;
+  done.mostEntries = 0;
+  done.bodyStarted = false;
+  done.packBytes = 0;
+  std::vector<std::uint64_t>().swap(done.bits);
+  constexpr std::size_t kKeep = 256;
+  done.pending.clear();
+  if (done.pending.capacity() > kKeep) std::vector<Record>().swap(done.pending);
+  done.pack.clear();
+  if (done.pack.capacity() > kKeep) std::vector<Record>().swap(done.pack);
+  done.packKeys.clear();
+  if (done.packKeys.capacity() > kKeep) std::vector<std::string>().swap(done.packKeys);
+  std::string().swap(done.body);
+  spare_.push_back(std::move(node));
+}
+
+void FragmentTree::close(Node& closing) {
+  Node* node = &closing;
   if (node->split) {
     flush_pack(*node);
     write_summary(*node);

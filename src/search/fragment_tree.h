@@ -50,6 +50,7 @@ class FragmentTree {
 
   Node& open_node(std::string_view key, std::size_t depth);
   void close_deepest();
+  void close(Node& node);
   void make_split(std::size_t level);
   void write_leaf(Node& node);
   void write_summary(Node& node);
@@ -62,6 +63,7 @@ class FragmentTree {
   std::uint32_t entryCount_;
   FragmentLimits limits_;
   std::vector<std::unique_ptr<Node>> open_;
+  std::vector<std::unique_ptr<Node>> spare_;  // closed nodes, to be opened again
   std::string trie_;
   std::int64_t nextId_ = 0;
 };
