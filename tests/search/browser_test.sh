@@ -1,10 +1,11 @@
 #!/bin/sh
 # Opens the search page of small books from file:// in headless Chromium and checks what it
-# shows. Usage: browser_test.sh SEARCH_BOOK WORD_CASES WORK_FOLDER
+# shows. Usage: browser_test.sh SEARCH_BOOK WORD_CASES WORK_FOLDER ZENTA
 set -eu
 search_book=$1
 word_cases=$2
 work=$3
+zenta=$4
 
 rm -rf "$work"
 mkdir -p "$work/book" "$work/capped" "$work/cases"
@@ -121,5 +122,23 @@ shows '<noscript>Searching needs JavaScript, which is off in this browser; the <
 # The page splits and folds words as the index writer does.
 open_page "file://$work/cases/word_cases.html"
 shows '<pre id="out">all agree</pre>'
+
+# A web book written by zenta: the search box on its pages, a result that leads to the
+# entry's anchor on its area page.
+mkdir -p "$work/list"
+printf '==\r\nArea: Mailers\r\nZMODEM.ZIP   1 Zmodem driver\r\nBINK.ZIP     2 BinkleyTerm mailer\r\n' \
+  > "$work/list/files.lst"
+printf 'HEADER = ==\nNAMELINE = 2\nNAMETAG = Area:\nNAMELEN = 40\nFILESLINE = 3\nDESCRIPTIONCOLUMN = 16\nGROUPS\nMail\n  Mailers\n' \
+  > "$work/list/zenta.cfg"
+(cd "$work/list" && "$zenta" files.lst /html > /dev/null)
+for name in index.html area-001.html; do
+  page=$name
+  cp "$work/list/files-html/$name" "$work/shown.html"
+  shows '<form class="search" action="search.html" method="get" role="search">'
+done
+search list/files-html binkley
+shows 'href="area-001.html#f2"><code>BINK.ZIP     2</code>'
+open_page "file://$work/list/files-html/area-001.html#f2"
+shows '<tr id="f2"><td class="term">BINK.ZIP     2</td><td>BinkleyTerm mailer</td></tr>'
 
 echo "search pages: as expected"
