@@ -95,7 +95,15 @@ void TextDecoder::append(std::string_view bytes, std::string& out) {
     append_through_iconv(bytes, out);
     return;
   }
-  for (const char c : bytes) out += table_[static_cast<unsigned char>(c)];
+  // Runs of bytes that stand for themselves (ASCII, most of a list) are copied at once.
+  const char* at = bytes.data();
+  const char* const end = at + bytes.size();
+  while (at < end) {
+    const char* run = at;
+    while (at < end && same_[static_cast<unsigned char>(*at)]) ++at;
+    out.append(run, static_cast<std::size_t>(at - run));
+    if (at < end) out += table_[static_cast<unsigned char>(*at++)];
+  }
 }
 
 void TextDecoder::append_through_iconv(std::string_view bytes, std::string& out) {

@@ -1,6 +1,7 @@
 #include "html/area_body.h"
 
-#include <cstdio>
+#include <charconv>
+#include <cstring>
 #include <string>
 
 #include "base/text.h"
@@ -15,6 +16,12 @@ std::string_view trimmed(std::string_view text) {
   std::size_t end = text.size();
   while (end > start && static_cast<unsigned char>(text[end - 1]) <= 0x20) --end;
   return text.substr(start, end - start);
+}
+
+/// Writes "f<number>" at `out` (room for 21 bytes) and gives its end: the anchor of an entry.
+char* put_anchor(char* out, std::int64_t number) {
+  *out++ = 'f';
+  return std::to_chars(out, out + 20, number).ptr;
 }
 
 }  // namespace
@@ -40,10 +47,13 @@ void WebAreaBody::open_table() {
 void WebAreaBody::entry_term(const ReadLine&, std::string_view term) {
   open_table();
   ++entries_;
+  static constexpr char kOpen[] = "<tr id=\"";
+  static constexpr char kClose[] = "\"><td class=\"term\">";
   char row[64];
-  std::snprintf(row, sizeof row, "<tr id=\"f%lld\"><td class=\"term\">",
-                static_cast<long long>(entries_));
-  page_.markup(row);
+  std::memcpy(row, kOpen, sizeof kOpen - 1);
+  char* rowEnd = put_anchor(row + sizeof kOpen - 1, entries_);
+  std::memcpy(rowEnd, kClose, sizeof kClose - 1);
+  page_.markup(std::string_view(row, static_cast<std::size_t>(rowEnd - row) + sizeof kClose - 1));
   std::size_t end = term.size();
   while (end > 0 && term[end - 1] == ' ') --end;
   page_.list_text(term.substr(0, end));
@@ -60,8 +70,9 @@ void WebAreaBody::entry_description(std::string_view description, std::int64_t) 
   descriptionText_.clear();
   page_.decode(trimmed(description), descriptionText_);
   char anchor[32];
-  std::snprintf(anchor, sizeof anchor, "f%lld", static_cast<long long>(entries_));
-  listener_->file_entry(termText_, descriptionText_, anchor);
+  const char* end = put_anchor(anchor, entries_);
+  listener_->file_entry(termText_, descriptionText_,
+                        std::string_view(anchor, static_cast<std::size_t>(end - anchor)));
 }
 
 void WebAreaBody::other_line(const ReadLine& line) {
