@@ -41,6 +41,14 @@ std::size_t record_bytes(std::string_view word, std::string_view gaps) {
   return word.size() + gaps.size() + 16;
 }
 
+// The number of bits set in `bits` (std::popcount is a library call without a CPU option).
+std::uint32_t count_bits(std::uint64_t bits) {
+  bits -= (bits >> 1) & 0x5555555555555555ull;
+  bits = (bits & 0x3333333333333333ull) + ((bits >> 2) & 0x3333333333333333ull);
+  bits = (bits + (bits >> 4)) & 0x0F0F0F0F0F0F0F0Full;
+  return static_cast<std::uint32_t>((bits * 0x0101010101010101ull) >> 56);
+}
+
 void set_bits(std::vector<std::uint64_t>& bits, std::string_view gaps) {
   std::int64_t entry = -1;
   for (std::size_t at = 0; at < gaps.size();) {
@@ -161,18 +169,28 @@ void FragmentTree::write_summary(Node& node) {
   const std::int64_t id = next_file(node.key, true, path);
   std::string body = "ZS.f(" + std::to_string(id) + ",[\"";
   const std::size_t listStart = body.size();
+  // The list is written in place: it stops once it has reached listChars, so it ends at most
+  // one code past that.
+  body.resize(listStart + limits_.listChars + kMaxGapCode);
+  char* const begin = body.data() + listStart;
+  char* out = begin;
+  const std::size_t limit = limits_.listChars;
+  bool full = limit == 0;
   std::uint32_t count = 0;
   std::int64_t previous = -1;
   for (std::size_t word = 0; word < node.bits.size(); ++word) {
     std::uint64_t bits = node.bits[word];
-    count += static_cast<std::uint32_t>(std::popcount(bits));
-    while (bits != 0 && body.size() - listStart < limits_.listChars) {
+    if (bits == 0) continue;
+    count += count_bits(bits);
+    while (!full && bits != 0) {
       const std::int64_t entry = static_cast<std::int64_t>(word * 64) + std::countr_zero(bits);
       bits &= bits - 1;
-      append_gap(body, static_cast<std::uint32_t>(entry - previous));
+      out = put_gap(out, static_cast<std::uint32_t>(entry - previous));
       previous = entry;
+      full = static_cast<std::size_t>(out - begin) >= limit;
     }
   }
+  body.resize(listStart + static_cast<std::size_t>(out - begin));
   // Where a word's list was cut, the bits lack its later entries: the count is then at least
   // that of the word, and written as its negative to say "at least".
   body += "\",";

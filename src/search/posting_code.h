@@ -16,25 +16,49 @@ namespace zenta::search {
 inline constexpr char kPostingDigits[] =
     "0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz-_";
 
-/// Appends the code of `gap` (at least 1).
-inline void append_gap(std::string& out, std::uint32_t gap) {
+/// Longest code of a gap: 32 bits in digits of 5.
+inline constexpr std::size_t kMaxGapCode = 7;
+
+/// Writes the code of `gap` (at least 1) at `out` (room for kMaxGapCode characters) and
+/// gives its end.
+inline char* put_gap(char* out, std::uint32_t gap) {
   std::uint32_t value = gap - 1;
   int shift = 0;
   while (shift + 5 < 32 && (value >> (shift + 5)) != 0) shift += 5;
-  for (; shift > 0; shift -= 5) out += kPostingDigits[32 + ((value >> shift) & 31)];
-  out += kPostingDigits[value & 31];
+  for (; shift > 0; shift -= 5) *out++ = kPostingDigits[32 + ((value >> shift) & 31)];
+  *out++ = kPostingDigits[value & 31];
+  return out;
 }
+
+/// Appends the code of `gap` (at least 1).
+inline void append_gap(std::string& out, std::uint32_t gap) {
+  char code[kMaxGapCode];
+  out.append(code, static_cast<std::size_t>(put_gap(code, gap) - code));
+}
+
+namespace detail {
+// The value of each character as a digit of kPostingDigits; any other character reads as the
+// last digit, as it always has.
+struct GapDigits {
+  unsigned char value[256];
+  constexpr GapDigits() : value() {
+    for (int c = 0; c < 256; ++c) {
+      value[c] = c >= '0' && c <= '9'   ? c - '0'
+                 : c >= 'A' && c <= 'Z' ? c - 'A' + 10
+                 : c >= 'a' && c <= 'z' ? c - 'a' + 36
+                 : c == '-'             ? 62
+                                        : 63;
+    }
+  }
+};
+inline constexpr GapDigits kGapDigits{};
+}  // namespace detail
 
 /// Reads the gap whose code begins at `code[at]` and moves `at` past it.
 inline std::uint32_t read_gap(std::string_view code, std::size_t& at) {
   std::uint32_t value = 0;
   for (;;) {
-    const char c = code[at++];
-    unsigned digit = c >= '0' && c <= '9'   ? c - '0'
-                     : c >= 'A' && c <= 'Z' ? c - 'A' + 10
-                     : c >= 'a' && c <= 'z' ? c - 'a' + 36
-                     : c == '-'             ? 62
-                                            : 63;
+    const unsigned digit = detail::kGapDigits.value[static_cast<unsigned char>(code[at++])];
     value = (value << 5) | (digit & 31);
     if (digit < 32) return value + 1;
   }
