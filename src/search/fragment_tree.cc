@@ -78,7 +78,10 @@ std::size_t first_char_length(std::string_view text) {
 }  // namespace
 
 FragmentTree::FragmentTree(std::string folder, std::uint32_t entryCount, FragmentLimits limits)
-    : folder_(std::move(folder)), entryCount_(entryCount), limits_(limits) {
+    : folder_(std::move(folder)),
+      entryCount_(entryCount),
+      limits_(limits),
+      writes_(std::make_unique<ScriptWrites>()) {
   open_node("", 0);
 }
 
@@ -128,13 +131,15 @@ void FragmentTree::flush_pack(Node& parent) {
   if (parent.packKeys.empty()) return;
   const std::int64_t id = nextId_++;
   for (const std::string& key : parent.packKeys) name_in_trie(key, 2 * id);
-  std::string body = "ZS.f(" + std::to_string(id) + ",null,[";
-  bool started = false;
-  for (const Record& record : parent.pack) {
-    append_record(body, record.word, record.count, record.gaps, started);
-  }
-  body += "]);\n";
-  ScriptFile::write_whole(folder_ + "/n" + std::to_string(id) + ".js", body);
+  writes_->write(folder_ + "/n" + std::to_string(id) + ".js",
+                 [id, pack = std::move(parent.pack)](std::string& body) {
+                   body += "ZS.f(" + std::to_string(id) + ",null,[";
+                   bool started = false;
+                   for (const Record& record : pack) {
+                     append_record(body, record.word, record.count, record.gaps, started);
+                   }
+                   body += "]);\n";
+                 });
   parent.pack.clear();
   parent.packKeys.clear();
   parent.packBytes = 0;
@@ -167,37 +172,40 @@ void FragmentTree::write_summary(Node& node) {
   }
   std::string path;
   const std::int64_t id = next_file(node.key, true, path);
-  std::string body = "ZS.f(" + std::to_string(id) + ",[\"";
-  const std::size_t listStart = body.size();
-  // The list is written in place: it stops once it has reached listChars, so it ends at most
-  // one code past that.
-  body.resize(listStart + limits_.listChars + kMaxGapCode);
-  char* const begin = body.data() + listStart;
-  char* out = begin;
-  const std::size_t limit = limits_.listChars;
-  bool full = limit == 0;
-  std::uint32_t count = 0;
-  std::int64_t previous = -1;
-  for (std::size_t word = 0; word < node.bits.size(); ++word) {
-    std::uint64_t bits = node.bits[word];
-    if (bits == 0) continue;
-    count += count_bits(bits);
-    while (!full && bits != 0) {
-      const std::int64_t entry = static_cast<std::int64_t>(word * 64) + std::countr_zero(bits);
-      bits &= bits - 1;
-      out = put_gap(out, static_cast<std::uint32_t>(entry - previous));
-      previous = entry;
-      full = static_cast<std::size_t>(out - begin) >= limit;
+  // The list is made where the file is written, from the entries' bit set.
+  writes_->write(std::move(path), [id, bits = std::move(node.bits), cutBelow = node.cutBelow,
+                                   mostEntries = node.mostEntries,
+                                   limit = limits_.listChars](std::string& body) {
+    body += "ZS.f(" + std::to_string(id) + ",[\"";
+    const std::size_t listStart = body.size();
+    // The list is written in place: it stops once it has reached the limit, so it ends at
+    // most one code past that.
+    body.resize(listStart + limit + kMaxGapCode);
+    char* const begin = body.data() + listStart;
+    char* out = begin;
+    bool full = limit == 0;
+    std::uint32_t count = 0;
+    std::int64_t previous = -1;
+    for (std::size_t word = 0; word < bits.size(); ++word) {
+      std::uint64_t left = bits[word];
+      if (left == 0) continue;
+      count += count_bits(left);
+      while (!full && left != 0) {
+        const std::int64_t entry = static_cast<std::int64_t>(word * 64) + std::countr_zero(left);
+        left &= left - 1;
+        out = put_gap(out, static_cast<std::uint32_t>(entry - previous));
+        previous = entry;
+        full = static_cast<std::size_t>(out - begin) >= limit;
+      }
     }
-  }
-  body.resize(listStart + static_cast<std::size_t>(out - begin));
-  // Where a word's list was cut, the bits lack its later entries: the count is then at least
-  // that of the word, and written as its negative to say "at least".
-  body += "\",";
-  if (node.cutBelow) body += '-';
-  body += std::to_string(node.cutBelow ? std::max(count, node.mostEntries) : count);
-  body += "],null);\n";
-  ScriptFile::write_whole(path, body);
+    body.resize(listStart + static_cast<std::size_t>(out - begin));
+    // Where a word's list was cut, the bits lack its later entries: the count is then at
+    // least that of the word, and written as its negative to say "at least".
+    body += "\",";
+    if (cutBelow) body += '-';
+    body += std::to_string(cutBelow ? std::max(count, mostEntries) : count);
+    body += "],null);\n";
+  });
 }
 
 void FragmentTree::make_split(std::size_t level) {
@@ -256,12 +264,12 @@ void FragmentTree::close(Node& closing) {
   Node* node = &closing;
   if (node->split) {
     flush_pack(*node);
-    write_summary(*node);
     // Words set their entries in the deepest split prefix only; the shorter ones get them here.
     if (!open_.empty() && !open_.back()->bits.empty()) {
       std::vector<std::uint64_t>& into = open_.back()->bits;
       for (std::size_t i = 0; i < into.size(); ++i) into[i] |= node->bits[i];
     }
+    write_summary(*node);  // takes the bits
     return;
   }
   if (open_.empty() || node->file != nullptr) {
@@ -329,6 +337,7 @@ void FragmentTree::add(const PostingRuns::Word& word) {
 
 void FragmentTree::finish() {
   while (!open_.empty()) close_deepest();
+  writes_->finish();
   ScriptFile::write_whole(folder_ + "/trie.js", "ZS.t([" + trie_ + "]);\n");
 }
 

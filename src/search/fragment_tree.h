@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "search/posting_runs.h"
+#include "search/script_writes.h"
 
 namespace zenta::search {
 
@@ -66,6 +67,7 @@ class FragmentTree {
   std::vector<std::unique_ptr<Node>> spare_;  // closed nodes, to be opened again
   std::string trie_;
   std::int64_t nextId_ = 0;
+  std::unique_ptr<ScriptWrites> writes_;  // last: its file in progress uses nothing else
 };
 
 }  // namespace zenta::search

@@ -1,0 +1,42 @@
+#include "search/script_writes.h"
+
+#include "search/script_file.h"
+
+namespace zenta::search {
+
+ScriptWrites::~ScriptWrites() {
+  for (Lane& lane : lanes_) lane.job.finish();
+}
+
+void ScriptWrites::collect(Lane& lane) {
+  lane.job.finish();
+  if (lane.failure) {
+    const FileFailure failure = *lane.failure;
+    lane.failure.reset();
+    throw failure;
+  }
+}
+
+void ScriptWrites::finish() {
+  for (Lane& lane : lanes_) collect(lane);
+}
+
+void ScriptWrites::write(std::string path, std::function<void(std::string&)> make) {
+  Lane& lane = lanes_[next_];
+  next_ = (next_ + 1) % kLanes;
+  collect(lane);
+  lane.path = std::move(path);
+  lane.make = std::move(make);
+  lane.job.start([&lane] {
+    try {
+      lane.body.clear();
+      lane.make(lane.body);
+      ScriptFile::write_whole(lane.path, lane.body);
+    } catch (const FileFailure& failure) {
+      lane.failure = failure;
+    }
+    lane.make = nullptr;
+  });
+}
+
+}  // namespace zenta::search

@@ -1,0 +1,48 @@
+#pragma once
+
+#include <array>
+#include <functional>
+#include <optional>
+#include <string>
+
+#include "base/background_job.h"
+#include "search/file_failure.h"
+
+namespace zenta::search {
+
+/// Writes whole script files on threads of their own, so that the caller goes on with the
+/// next one meanwhile (where background threads are not allowed, at once). The text of a
+/// file may be made there too. A failure is thrown (FileFailure) by a later call, or by
+/// finish().
+class ScriptWrites {
+ public:
+  ScriptWrites() = default;
+  ScriptWrites(const ScriptWrites&) = delete;
+  ScriptWrites& operator=(const ScriptWrites&) = delete;
+  ~ScriptWrites();
+
+  /// Writes the file `path` with the text that `make` appends to the string it is given.
+  void write(std::string path, std::function<void(std::string&)> make);
+
+  /// Waits for every file.
+  void finish();
+
+ private:
+  // Files are made and written by a few threads in turn: creating a file and copying its
+  // bytes into the system take longer than making its text.
+  struct Lane {
+    std::string path;
+    std::function<void(std::string&)> make;
+    std::string body;
+    std::optional<FileFailure> failure;
+    BackgroundJob job;  // last: ends before what it uses
+  };
+  static constexpr std::size_t kLanes = 2;
+
+  void collect(Lane& lane);
+
+  std::array<Lane, kLanes> lanes_;
+  std::size_t next_ = 0;
+};
+
+}  // namespace zenta::search
