@@ -24,12 +24,17 @@ void EntryRecords::take(const EntryBatch& batch) {
 
 void EntryRecords::finish() {
   if (entries_ % kEntriesPerChunk != 0) write_chunk();
+  writes_.finish();
 }
 
 void EntryRecords::write_chunk() {
   const std::uint32_t chunk = (entries_ - 1) / kEntriesPerChunk;
-  ScriptFile::write_whole(folder_ + "/e" + std::to_string(chunk) + ".js",
-                          "ZS.e(" + std::to_string(chunk) + ",[" + chunk_ + "]);\n");
+  writes_.write(folder_ + "/e" + std::to_string(chunk) + ".js",
+                [chunk, records = std::move(chunk_)](std::string& body) {
+                  body += "ZS.e(" + std::to_string(chunk) + ",[";
+                  body += records;
+                  body += "]);\n";
+                });
   chunk_.clear();
 }
 

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "search/entry_batch.h"
+#include "search/script_writes.h"
 
 namespace zenta::search {
 
@@ -14,7 +15,7 @@ class EntryRecords {
   explicit EntryRecords(std::string folder) : folder_(std::move(folder)) {}
 
   void take(const EntryBatch& batch);
-  /// Writes the last, partly filled file.
+  /// Writes the last, partly filled file and waits for all.
   void finish();
 
   /// Entries a file holds.
@@ -29,6 +30,7 @@ class EntryRecords {
   std::uint32_t entries_ = 0;
   std::string chunk_;
   std::string start_;
+  ScriptWrites writes_;  // last: its files in progress use nothing else
 };
 
 }  // namespace zenta::search

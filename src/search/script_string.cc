@@ -12,9 +12,18 @@ void append_unit(std::string& out, unsigned unit) {
 }
 
 // Printable ASCII that needs no escape.
+struct PlainBytes {
+  bool plain[256];
+  constexpr PlainBytes() : plain() {
+    for (int c = 0x20; c < 0x7F; ++c) {
+      plain[c] = c != '"' && c != '\\' && c != '<' && c != '>' && c != '&';
+    }
+  }
+};
+constexpr PlainBytes kPlain{};
+
 bool is_plain(char byte) {
-  return byte >= 0x20 && byte < 0x7F && byte != '"' && byte != '\\' && byte != '<' && byte != '>' &&
-         byte != '&';
+  return kPlain.plain[static_cast<unsigned char>(byte)];
 }
 
 }  // namespace
