@@ -253,15 +253,19 @@ std::unique_ptr<SpillFile> PostingRuns::merge_into_run(
 }
 
 void PostingRuns::merge_fewer(std::vector<std::unique_ptr<SpillFile>>& runs, std::size_t most) {
-  while (runs.size() > most) {
-    std::vector<std::unique_ptr<SpillFile>> fewer;
-    for (std::size_t from = 0; from < runs.size(); from += kMaxFanIn) {
-      const std::size_t to = std::min(runs.size(), from + kMaxFanIn);
-      std::vector<std::unique_ptr<SpillFile>> group;
-      for (std::size_t i = from; i < to; ++i) group.push_back(std::move(runs[i]));
-      fewer.push_back(group.size() == 1 ? std::move(group[0]) : merge_into_run(std::move(group)));
-    }
-    runs = std::move(fewer);
+  // The earliest runs are merged, as few as bring the count down to what one last merge can
+  // take, so that most of the data is read and written once.
+  while (runs.size() > kMaxFanIn) {
+    const std::size_t group = std::min(kMaxFanIn, runs.size() - kMaxFanIn + 1);
+    std::vector<std::unique_ptr<SpillFile>> earliest;
+    for (std::size_t i = 0; i < group; ++i) earliest.push_back(std::move(runs[i]));
+    runs.erase(runs.begin() + 1, runs.begin() + static_cast<std::ptrdiff_t>(group));
+    runs.front() = merge_into_run(std::move(earliest));
+  }
+  if (runs.size() > most) {
+    std::unique_ptr<SpillFile> merged = merge_into_run(std::move(runs));
+    runs.clear();
+    runs.push_back(std::move(merged));
   }
 }
 

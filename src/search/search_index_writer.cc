@@ -14,7 +14,7 @@ namespace zenta::search {
 namespace {
 
 // What the gathered words may take, for all gatherers, before they are spilled to disk.
-constexpr std::size_t kGatherBudget = 2 << 20;
+constexpr std::size_t kGatherBudget = 4 << 20;
 // Text of the entries handed to the helper threads at once.
 constexpr std::size_t kBatchBytes = 128 << 10;
 
