@@ -76,6 +76,19 @@ int SpillFile::get_byte() {
 
 bool SpillFile::get_number(std::uint64_t& value) {
   value = 0;
+  // Most numbers are read straight from the buffer (one is at most ten bytes).
+  if (buffer_.size() - next_ >= 10) {
+    const char* const start = buffer_.data() + next_;
+    for (int i = 0; i < 10; ++i) {
+      const auto c = static_cast<unsigned char>(start[i]);
+      value |= static_cast<std::uint64_t>(c & 0x7F) << (7 * i);
+      if ((c & 0x80) == 0) {
+        next_ += static_cast<std::size_t>(i) + 1;
+        return true;
+      }
+    }
+    fail_file(117, "error reading file " + path_);
+  }
   for (int shift = 0;; shift += 7) {
     const int c = get_byte();
     if (c == EOF) {
