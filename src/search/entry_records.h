@@ -12,7 +12,9 @@ namespace zenta::search {
 ///   search/e<n>.js: ZS.e(n, ["anchor", "term", "start of the description", ...]);
 class EntryRecords {
  public:
-  explicit EntryRecords(std::string folder) : folder_(std::move(folder)) {}
+  /// The files go to `folder` through `writes` (which must outlive the records).
+  EntryRecords(std::string folder, ScriptWrites& writes)
+      : folder_(std::move(folder)), writes_(writes) {}
 
   void take(const EntryBatch& batch);
   /// Writes the last, partly filled file and waits for all.
@@ -30,7 +32,7 @@ class EntryRecords {
   std::uint32_t entries_ = 0;
   std::string chunk_;
   std::string start_;
-  ScriptWrites writes_;  // last: its files in progress use nothing else
+  ScriptWrites& writes_;
 };
 
 }  // namespace zenta::search

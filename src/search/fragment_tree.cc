@@ -77,14 +77,17 @@ std::size_t first_char_length(std::string_view text) {
 
 }  // namespace
 
-FragmentTree::FragmentTree(std::string folder, std::uint32_t entryCount, FragmentLimits limits)
+FragmentTree::FragmentTree(std::string folder, std::uint32_t entryCount, FragmentLimits limits,
+                           ScriptWrites* writes)
     : folder_(std::move(folder)),
       entryCount_(entryCount),
       limits_(limits),
-      writes_(std::make_unique<ScriptWrites>()) {
+      ownWrites_(writes == nullptr ? std::make_unique<ScriptWrites>() : nullptr),
+      writes_(writes == nullptr ? ownWrites_.get() : writes) {
   open_node("", 0);
 }
 
+// Files still being written hold what they need (their texts own their words and bits).
 FragmentTree::~FragmentTree() = default;
 
 FragmentTree::Node& FragmentTree::open_node(std::string_view key, std::size_t depth) {

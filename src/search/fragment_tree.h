@@ -37,7 +37,10 @@ struct FragmentLimits {
 /// leafBytes of words, and the split ones a bit set of the entries.
 class FragmentTree {
  public:
-  FragmentTree(std::string folder, std::uint32_t entryCount, FragmentLimits limits = {});
+  /// `writes`: where the files are written (shared with other writers of the index, so that
+  /// one set of threads writes them all); without it the tree has its own.
+  FragmentTree(std::string folder, std::uint32_t entryCount, FragmentLimits limits = {},
+               ScriptWrites* writes = nullptr);
   ~FragmentTree();
 
   /// Adds the next word (words come in byte order, each once).
@@ -67,7 +70,8 @@ class FragmentTree {
   std::vector<std::unique_ptr<Node>> spare_;  // closed nodes, to be opened again
   std::string trie_;
   std::int64_t nextId_ = 0;
-  std::unique_ptr<ScriptWrites> writes_;  // last: its file in progress uses nothing else
+  std::unique_ptr<ScriptWrites> ownWrites_;  // when none are given
+  ScriptWrites* writes_;
 };
 
 }  // namespace zenta::search

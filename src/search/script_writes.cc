@@ -3,6 +3,11 @@
 #include "search/script_file.h"
 
 namespace zenta::search {
+namespace {
+
+constexpr std::size_t kKeptBody = 64 << 10;
+
+}  // namespace
 
 ScriptWrites::~ScriptWrites() {
   for (Lane& lane : lanes_) lane.job.finish();
@@ -36,6 +41,8 @@ void ScriptWrites::write(std::string path, std::function<void(std::string&)> mak
       lane.failure = failure;
     }
     lane.make = nullptr;
+    // A large text (a summary list) is not kept for the next, mostly small, file.
+    if (lane.body.capacity() > kKeptBody) std::string().swap(lane.body);
   });
 }
 

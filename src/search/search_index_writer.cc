@@ -24,7 +24,7 @@ SearchIndexWriter::SearchIndexWriter(std::string folder, unsigned helpers, Fragm
     : folder_(std::move(folder)),
       indexFolder_(folder_ + "/search"),
       limits_(limits),
-      records_(indexFolder_) {
+      records_(indexFolder_, writes_) {
   const unsigned parts = helpers == 0 ? 1 : helpers;
   for (unsigned part = 0; part < parts; ++part) {
     // Lists are kept a little longer than a fragment stores, so that the entries of a prefix
@@ -166,7 +166,7 @@ void SearchIndexWriter::finish(const SearchPageText& page) {
     }
   });
   settle();
-  FragmentTree tree(indexFolder_, entryCount_, limits_);
+  FragmentTree tree(indexFolder_, entryCount_, limits_, &writes_);
   try {
     std::vector<PostingRuns*> all;
     for (auto& gatherer : gatherers_) all.push_back(&gatherer->runs());

@@ -12,6 +12,7 @@
 #include "search/entry_records.h"
 #include "search/file_failure.h"
 #include "search/fragment_tree.h"
+#include "search/script_writes.h"
 #include "search/word_gatherer.h"
 
 namespace zenta::search {
@@ -78,6 +79,7 @@ class SearchIndexWriter {
 
   // Used by the helper threads while a batch is out.
   EntryBatch working_;
+  ScriptWrites writes_;  // of the records, then of the fragments: one set of threads
   EntryRecords records_;
   std::vector<std::unique_ptr<WordGatherer>> gatherers_;
   std::vector<std::unique_ptr<Helper>> helpers_;  // one for the records, one per gatherer
