@@ -1,16 +1,18 @@
 #include "cli/run.h"
 
+#include "base/console.h"
+#include "base/fatal.h"
+#include "base/paths.h"
+#include "base/text.h"
+#include "cli/check_run.h"
+#include "cli/help.h"
+#include "cli/options.h"
 #include "config/config_reader.h"
+#include "index/file_date.h"
 #include "index/file_list.h"
 #include "index/listings.h"
 #include "index/scan.h"
 #include "ipf/document.h"
-#include "index/file_date.h"
-#include "base/console.h"
-#include "base/fatal.h"
-#include "cli/options.h"
-#include "base/paths.h"
-#include "base/text.h"
 
 namespace zenta {
 
@@ -19,10 +21,13 @@ namespace {
 constexpr std::size_t kSystemNameLimit = 260;
 constexpr std::size_t kLineLimit = 257;
 
-void run_phases(const std::vector<std::string>& args) {
+int run_phases(const std::vector<std::string>& args) {
   bool systemNameGiven = false;
   std::string givenSystemName;
   RunOptions options = parse_arguments(args, &systemNameGiven, &givenSystemName);
+  if (options.check)
+    return run_check(options,
+                     systemNameGiven ? givenSystemName : derive_system_name(options.fileListName));
   echo_options(options);
   options.systemName = systemNameGiven ? givenSystemName : derive_system_name(options.fileListName);
   ipf_escape(options.systemName, kSystemNameLimit);
@@ -47,9 +52,10 @@ void run_phases(const std::vector<std::string>& args) {
 
   if (options.listsOnly) {
     progress("\n Success");
-    return;
+    return 0;
   }
   write_document(options, config, scan, fileList, dateText);
+  return 0;
 }
 
 }  // namespace
@@ -59,15 +65,26 @@ int run_zenta(const std::vector<std::string>& args) {
     show_usage();
     return 0;
   }
+  switch (info_request(args)) {
+    case InfoRequest::Help:
+      show_help();
+      return 0;
+    case InfoRequest::Version:
+      show_version();
+      return 0;
+    case InfoRequest::None:
+      break;
+  }
   clear_inputs();
+  int exitCode = 0;
   try {
-    run_phases(args);
+    exitCode = run_phases(args);
   } catch (const RunEnded& ended) {
     clear_inputs();
     return ended.exitCode;
   }
   clear_inputs();
-  return 0;
+  return exitCode;
 }
 
 }  // namespace zenta

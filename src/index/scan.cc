@@ -44,8 +44,13 @@ namespace {
 /// The state of one pass over the file list.
 class Scanner {
  public:
-  Scanner(const Configuration& config, FileListReader& reader, ScanResult& result)
-      : config_(config), layout_(config.layout), reader_(reader), result_(result) {
+  Scanner(const Configuration& config, FileListReader& reader, ScanResult& result,
+          ScanObserver* observer)
+      : config_(config),
+        layout_(config.layout),
+        reader_(reader),
+        result_(result),
+        observer_(observer) {
     // The first definition of each name decides; an index finds it without a linear search
     // of the whole table for every area.
     for (const AreaDefinition& definition : config_.definitions)
@@ -93,6 +98,7 @@ class Scanner {
   }
 
   void handle_header(std::string_view line) {
+    const std::int64_t headerLine = lineNumber_;
     for (std::int64_t i = 1; i < layout_.nameLine; ++i) read_header_line(line, 212);
     std::string name;
     if (!extract_area_name(layout_, line, name)) {
@@ -101,10 +107,12 @@ class Scanner {
     }
     if (name.empty()) {
       progress("\n Warning: empy Areaname in Line %lld ", static_cast<long long>(lineNumber_));
+      if (observer_ != nullptr) observer_->empty_area_name(lineNumber_);
       return;
     }
     AreaRecord record;
     record.headerOffset = nextLineOffset_;
+    record.headerLine = headerLine;
     const AreaDefinition* definition = find_definition(name);
     if (definition != nullptr) {
       record.name = definition->name;
@@ -129,6 +137,7 @@ class Scanner {
   const ListLayout& layout_;
   FileListReader& reader_;
   ScanResult& result_;
+  ScanObserver* observer_;
   std::string_view raw_;
   std::int64_t lineNumber_ = 0;
   std::int64_t nextLineOffset_ = 0;
@@ -139,9 +148,10 @@ class Scanner {
 
 }  // namespace
 
-void scan_file_list(const Configuration& config, FileListReader& reader, ScanResult& result) {
+void scan_file_list(const Configuration& config, FileListReader& reader, ScanResult& result,
+                    ScanObserver* observer) {
   progress("\n reading %s ", result.fileListPath.c_str());
-  Scanner(config, reader, result).run();
+  Scanner(config, reader, result, observer).run();
 }
 
 }  // namespace zenta

@@ -1,0 +1,111 @@
+#include "cli/check_run.h"
+
+#include <set>
+
+#include "base/console.h"
+#include "base/paths.h"
+#include "base/text.h"
+#include "check/config_check.h"
+#include "check/list_check.h"
+#include "check/output_check.h"
+#include "check/report.h"
+#include "config/config_reader.h"
+#include "index/file_date.h"
+#include "index/file_list.h"
+#include "index/scan.h"
+#include "ipf/document.h"
+
+namespace zenta {
+
+namespace {
+
+constexpr std::size_t kSystemNameLimit = 260;
+
+/// Sends the progress lines to the error stream while it lives; the report keeps the
+/// output stream.
+class ProgressToErrors {
+ public:
+  ProgressToErrors() : out_(console().out) { console().out = console().err; }
+  ~ProgressToErrors() {
+    console().out = out_;
+    console().lineOpen = false;
+  }
+  ProgressToErrors(const ProgressToErrors&) = delete;
+  ProgressToErrors& operator=(const ProgressToErrors&) = delete;
+  std::FILE* report_stream() const { return out_; }
+
+ private:
+  std::FILE* out_;
+};
+
+std::int64_t count_groups(const ScanResult& scan) {
+  std::set<std::string> groups;
+  for (const AreaRecord& area : scan.areas) {
+    std::string folded = area.group;
+    for (char& c : folded) {
+      if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+    }
+    groups.insert(folded);
+  }
+  return static_cast<std::int64_t>(groups.size());
+}
+
+}  // namespace
+
+int run_check(RunOptions options, const std::string& systemName) {
+  ProgressToErrors progressToErrors;
+  Report report(progressToErrors.report_stream());
+  echo_options(options);
+  const bool ipfBook = !options.listsOnly && !options.html;
+
+  // A system name that escapes too long ends every run but a web book's before the
+  // configuration is read.
+  options.systemName = systemName;
+  if (!options.html) {
+    const std::size_t escaped = escaped_length(systemName);
+    if (escaped >= kSystemNameLimit) {
+      report.warning({"zenta", 0}, "the system name is " + std::to_string(escaped) +
+                                       " bytes long once escaped (259 at most): the run "
+                                       "would end with error 26");
+    } else {
+      ipf_escape(options.systemName, kSystemNameLimit);
+    }
+  }
+
+  ConfigCheck configCheck(report, options.configPath);
+  const Configuration config = read_configuration(options.configPath, &configCheck);
+  register_input(options.configPath);
+
+  FileListReader fileList;
+  ScanResult scan;
+  open_file_list(options.fileListName, fileList, scan);
+  register_input(scan.fileListPath);
+  std::string dateText;
+  if (options.dateInTitle) {
+    std::string scratch;
+    if (file_list_date(scan.fileListPath, scratch) == 0) {
+      dateText = scratch;
+    }
+  }
+  ScanCheck scanCheck(report, scan.fileListPath);
+  scan_file_list(config, fileList, scan, &scanCheck);
+  configCheck.after_scan(config, scan);
+
+  ListPassOptions pass;
+  pass.lookForTabs = !configCheck.has_key("TABSIZE");
+  pass.ipfLineLimit = ipfBook;
+  check_list_lines(report, config.layout, fileList, scan, pass);
+
+  std::vector<std::string> outputs = {scan.basePath + ".are", scan.basePath + ".txt"};
+  if (ipfBook)
+    outputs.push_back(options.split ? "zenta01.ipf" : ipf_output_name(scan.fileListPath));
+  check_outputs(report, outputs);
+
+  Report::Totals totals;
+  totals.areas = static_cast<std::int64_t>(scan.areas.size());
+  totals.groups = count_groups(scan);
+  report.summary(totals);
+  return report.warnings() > 0 ? 1 : 0;
+}
+
+}  // namespace zenta
