@@ -4,12 +4,12 @@
 #include <string>
 #include <vector>
 
+#include "config/configuration.h"
 #include "base/console.h"
 #include "base/fatal.h"
 #include "base/paths.h"
 #include "base/text.h"
 #include "base/version.h"
-#include "config/configuration.h"
 
 namespace zenta {
 

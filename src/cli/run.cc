@@ -1,18 +1,18 @@
 #include "cli/run.h"
 
-#include "base/console.h"
-#include "base/fatal.h"
-#include "base/paths.h"
-#include "base/text.h"
-#include "cli/check_run.h"
-#include "cli/help.h"
-#include "cli/options.h"
 #include "config/config_reader.h"
-#include "index/file_date.h"
 #include "index/file_list.h"
 #include "index/listings.h"
 #include "index/scan.h"
 #include "ipf/document.h"
+#include "index/file_date.h"
+#include "base/console.h"
+#include "base/fatal.h"
+#include "cli/check_run.h"
+#include "cli/help.h"
+#include "cli/options.h"
+#include "base/paths.h"
+#include "base/text.h"
 
 namespace zenta {
 
