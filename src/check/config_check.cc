@@ -135,6 +135,16 @@ void ConfigCheck::configuration_read(const ConfigRecord& record, const Configura
     }
   }
   check_repeated_keys();
+  std::stable_sort(pending_.begin(), pending_.end(),
+                   [](const Pending& a, const Pending& b) { return a.line < b.line; });
+  for (const Pending& finding : pending_) {
+    if (finding.warning) {
+      report_.warning(at(finding.line), finding.text);
+    } else {
+      report_.note(at(finding.line), finding.text);
+    }
+  }
+  pending_.clear();
 }
 
 void ConfigCheck::check_unread_line(const ConfigLineRecord& line) {
@@ -147,8 +157,9 @@ void ConfigCheck::check_unread_line(const ConfigLineRecord& line) {
   if (is_known_key(upper)) {
     const std::string fault = format_fault(key, upper, upper != key.name);
     if (!fault.empty()) {
-      report_.warning(at(line.number), shown + " is not read as " + upper + ": " + fault +
-                                           "; the tool reads " + what_is_read(upper));
+      pend(true, line.number,
+           shown + " is not read as " + upper + ": " + fault + "; the tool reads " +
+               what_is_read(upper));
       return;
     }
   }
@@ -158,12 +169,12 @@ void ConfigCheck::check_unread_line(const ConfigLineRecord& line) {
     std::string reads;
     for (std::size_t i = 0; i < near.size(); ++i)
       reads += (i == 0 ? "" : i + 1 == near.size() ? " and " : ", ") + what_is_read(near[i]);
-    report_.warning(at(line.number), shown + " is not read: there is no key " + key.name +
-                                         "; did you mean " + join_or(near) + "? The tool reads " +
-                                         reads);
+    pend(true, line.number,
+         shown + " is not read: there is no key " + key.name + "; did you mean " + join_or(near) +
+             "? The tool reads " + reads);
     return;
   }
-  report_.note(at(line.number), shown + " is no key line and is ignored");
+  pend(false, line.number, shown + " is no key line and is ignored");
 }
 
 void ConfigCheck::check_key_after_groups(const ConfigLineRecord& line, const std::string* group) {
@@ -173,8 +184,9 @@ void ConfigCheck::check_key_after_groups(const ConfigLineRecord& line, const std
   if (!key.hasEquals || !is_known_key(upper_case(key.name))) return;
   std::string readAs =
       group == nullptr ? "the name of a group" : "an area of group " + quoted(*group);
-  report_.warning(at(line.number), quoted(stripped) + " stands after GROUPS and is read as " +
-                                       readAs + ", not as a key; keys go before the GROUPS line");
+  pend(true, line.number,
+       quoted(stripped) + " stands after GROUPS and is read as " + readAs +
+           ", not as a key; keys go before the GROUPS line");
 }
 
 void ConfigCheck::check_number(const ConfigLineRecord& line) {
@@ -189,24 +201,23 @@ void ConfigCheck::check_number(const ConfigLineRecord& line) {
   const std::size_t digits = i;
   while (i < value.size() && value[i] >= '0' && value[i] <= '9') ++i;
   const std::int32_t number = parse_number(value);
+  const std::string shown = quoted(stripped) + ": ";
   if (i == digits || i < value.size()) {
-    report_.warning(at(line.number),
-                    name + " = " + quoted(value) + ": " +
-                        (i == digits ? "the value is no number" : "text follows the number") +
-                        "; the tool reads " + std::to_string(number));
+    pend(true, line.number,
+         shown + (i == digits ? "the value is no number" : "text follows the number") + ", so " +
+             name + " is read as " + std::to_string(number));
     return;
   }
   // Out of the 32-bit range: the number is clamped.
   std::string_view digitText = std::string_view(value).substr(digits);
   digitText.remove_prefix(std::min(digitText.size(), digitText.find_first_not_of('0')));
-  const bool negative = value[digits - (digits > 0 ? 1 : 0)] == '-' && digits > 0;
+  const bool negative = value.find('-') < digits;
   const bool clamped = digitText.size() > 10 ||
                        (digitText.size() == 10 && std::stoll(std::string(digitText)) >
                                                       (negative ? 2147483648LL : 2147483647LL));
   if (clamped) {
-    report_.warning(at(line.number), name + " = " + value +
-                                         ": the number is out of range; the tool reads " +
-                                         std::to_string(number));
+    pend(true, line.number,
+         shown + "the value is out of range, so " + name + " is read as " + std::to_string(number));
     return;
   }
   if (number >= 0) return;
@@ -215,8 +226,7 @@ void ConfigCheck::check_number(const ConfigLineRecord& line) {
   if (name == "NAMELEN") meaning = "the name takes the whole rest of its line";
   if (name == "FILESLINE") meaning = "areas have no header lines and every area page is empty";
   if (name == "DESCRIPTIONCOLUMN") meaning = "no line is a file entry";
-  report_.warning(at(line.number),
-                  name + " = " + std::to_string(number) + " is negative: " + meaning);
+  pend(true, line.number, shown + "the value is negative, so " + meaning);
 }
 
 void ConfigCheck::check_repeated_keys() {
@@ -225,18 +235,14 @@ void ConfigCheck::check_repeated_keys() {
     if (line.kind == ConfigLineKind::Key && line.keyText != "GROUPS")
       byKey[key_name_of(line.keyText)].push_back(&line);
   }
-  // In line order: each line that a later one overrides.
-  std::vector<std::pair<std::int64_t, std::string>> findings;
+  // Each line that a later one overrides.
   for (const auto& [name, lines] : byKey) {
     for (std::size_t i = 0; i + 1 < lines.size(); ++i) {
-      findings.emplace_back(lines[i]->number, name + " is given again on line " +
-                                                  std::to_string(lines.back()->number) +
-                                                  ", and the last one counts: the tool reads " +
-                                                  what_is_read(name));
+      pend(true, lines[i]->number,
+           name + " is given again on line " + std::to_string(lines.back()->number) +
+               ", and the last one counts: the tool reads " + what_is_read(name));
     }
   }
-  std::sort(findings.begin(), findings.end());
-  for (const auto& [number, text] : findings) report_.warning(at(number), text);
 }
 
 const ConfigLineRecord* ConfigCheck::last_line_of(const std::string& name) const {

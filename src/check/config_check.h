@@ -2,6 +2,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "check/report.h"
 #include "config/config_record.h"
@@ -37,9 +38,20 @@ class ConfigCheck : public ConfigObserver {
   std::string what_is_read(const std::string& name) const;
   const ConfigLineRecord* last_line_of(const std::string& name) const;
 
+  /// The findings on the lines are reported in line order, once all are made.
+  struct Pending {
+    std::int64_t line;
+    bool warning;
+    std::string text;
+  };
+  void pend(bool warning, std::int64_t line, std::string text) {
+    pending_.push_back({line, warning, std::move(text)});
+  }
+
   Report& report_;
   std::string path_;
   ConfigRecord record_;
+  std::vector<Pending> pending_;
 };
 
 /// The key name of a key text: "NAMELINE = " gives "NAMELINE".
