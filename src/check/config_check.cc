@@ -157,6 +157,7 @@ void ConfigCheck::check_unread_line(const ConfigLineRecord& line) {
   if (is_known_key(upper)) {
     const std::string fault = format_fault(key, upper, upper != key.name);
     if (!fault.empty()) {
+      if (upper == "GROUPS") groupsMeant_ = true;
       pend(true, line.number,
            shown + " is not read as " + upper + ": " + fault + "; the tool reads " +
                what_is_read(upper));
@@ -166,6 +167,7 @@ void ConfigCheck::check_unread_line(const ConfigLineRecord& line) {
   const std::vector<std::string> near =
       upper.size() >= 3 ? keys_near(upper) : std::vector<std::string>();
   if (!near.empty()) {
+    if (near.front() == "GROUPS") groupsMeant_ = true;
     std::string reads;
     for (std::size_t i = 0; i < near.size(); ++i)
       reads += (i == 0 ? "" : i + 1 == near.size() ? " and " : ", ") + what_is_read(near[i]);
@@ -174,7 +176,9 @@ void ConfigCheck::check_unread_line(const ConfigLineRecord& line) {
              "? The tool reads " + reads);
     return;
   }
-  pend(false, line.number, shown + " is no key line and is ignored");
+  // After a line that was meant to start GROUPS, the group and area names are read as
+  // key lines; they are not worth a note each.
+  if (!groupsMeant_) pend(false, line.number, shown + " is no key line and is ignored");
 }
 
 void ConfigCheck::check_key_after_groups(const ConfigLineRecord& line, const std::string* group) {

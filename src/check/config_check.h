@@ -52,6 +52,7 @@ class ConfigCheck : public ConfigObserver {
   std::string path_;
   ConfigRecord record_;
   std::vector<Pending> pending_;
+  bool groupsMeant_ = false;  // a line before was meant to start the GROUPS section
 };
 
 /// The key name of a key text: "NAMELINE = " gives "NAMELINE".
