@@ -5,6 +5,7 @@
 
 #include "base/console.h"
 #include "base/fatal.h"
+#include "base/tab_stops.h"
 #include "base/text.h"
 
 namespace zenta {
@@ -53,7 +54,8 @@ enum class Key {
   NameLen,
   Trailer,
   FilesLine,
-  DescriptionColumn
+  DescriptionColumn,
+  TabSize
 };
 
 struct KeyText {
@@ -67,10 +69,20 @@ constexpr KeyText kKeys[] = {
     {Key::NameLine, "NAMELINE = "},   {Key::NameTag, "NAMETAG = "},
     {Key::NameLen, "NAMELEN = "},     {Key::Trailer, "TRAILER = "},
     {Key::FilesLine, "FILESLINE = "}, {Key::DescriptionColumn, "DESCRIPTIONCOLUMN = "},
+    {Key::TabSize, "TABSIZE = "},
 };
 
 std::string cut_name(std::string_view name) {
   return std::string(name.substr(0, std::min(name.size(), kMaxNameLength)));
+}
+
+/// The TABSIZE value: blanks, then digits only, from 1 to 32; -1 for anything else.
+std::int32_t parse_tab_size(std::string_view value) {
+  const std::string_view digits =
+      value.substr(std::min(value.find_first_not_of(' '), value.size()));
+  if (digits.empty() || digits.find_first_not_of("0123456789") != digits.npos) return -1;
+  const std::int32_t size = parse_number(digits);
+  return size >= 1 && size <= kMaxTabSize ? size : -1;
 }
 
 /// Applies one key line; returns true when it starts the GROUPS section.
@@ -101,6 +113,9 @@ bool apply_key_line(const std::string& line, ListLayout& layout) {
         break;
       case Key::DescriptionColumn:
         layout.descriptionColumn = parse_number(value);
+        break;
+      case Key::TabSize:
+        layout.tabSize = parse_tab_size(value);
         break;
     }
     return false;
@@ -170,6 +185,8 @@ void validate_and_echo(const Configuration& config) {
   if (layout.descriptionColumn == 0) fatal_exit(66, "DescriptionColumn undefined");
   progress("\n file description beginning in column: %d ", layout.descriptionColumn);
   progress("\n %zu areas defined ", config.definitions.size());
+  if (layout.tabSize < 0) fatal_exit(69, "TABSIZE must be a number from 1 to 32");
+  if (layout.tabSize > 0) progress("\n tab stops every %d columns ", layout.tabSize);
 }
 
 void record_line(ConfigRecord& record, const std::string& line, std::int64_t fileLine) {

@@ -25,6 +25,7 @@ struct ListLayout {
   std::string trailer;
   std::int32_t filesLine = 0;
   std::int32_t descriptionColumn = 0;
+  std::int32_t tabSize = 0;  // TABSIZE: 0 when not given (TABs stay), -1 for a bad value
 };
 
 /// One area line of the GROUPS section.

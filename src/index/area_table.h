@@ -14,7 +14,7 @@ struct AreaRecord {
   std::string name;
   std::string group;
   std::int64_t headerOffset = 0;     // where the first line of the area header begins
-  std::int64_t headerLine = 0;       // the line number of that line, counted from 1
+  std::int64_t headerLine = 0;       // the file's line of it, from 1 (line feeds before it + 1)
   std::uint32_t groupAreaCount = 0;  // set on the first record of each group after sorting
 };
 

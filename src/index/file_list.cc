@@ -4,6 +4,8 @@
 
 #include <cstring>
 
+#include "base/tab_stops.h"
+
 namespace zenta {
 
 namespace {
@@ -99,7 +101,17 @@ FileListReader::Result FileListReader::read_line_slowly(std::string_view& text,
   }
   consumed_ += static_cast<std::int64_t>(length);
   begin_ += length;
+  if (tabSize_ != 0) expand_tabs_of(text, raw);
   return Result::Line;
+}
+
+void FileListReader::expand_tabs_of(std::string_view& text, std::string_view& raw) {
+  if (std::memchr(raw.data(), '\t', raw.size()) == nullptr) return;
+  const bool cut = text.size() < raw.size();
+  expand_tabs(raw, tabSize_, expanded_);
+  raw = expanded_;
+  // Expansion moves no NUL byte before another: the text still ends at the first one.
+  text = cut ? raw.substr(0, raw.find('\0')) : raw;
 }
 
 void FileListReader::find_next_nul(std::size_t from) {

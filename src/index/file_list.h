@@ -31,6 +31,12 @@ class FileListReader {
   /// True when both readers have the same file open (same device and inode).
   bool same_file_as(const FileListReader& other) const;
 
+  /// Expands the TAB bytes of every line read from now on to blanks up to the next multiple
+  /// of `tabSize` columns, counted from the line's start (a longer physical line is expanded
+  /// piece by piece); 0, the default, leaves them as they are. Reads, offsets and positions
+  /// still count the file's own bytes.
+  void set_tab_size(int tabSize) { tabSize_ = tabSize > 0 ? static_cast<std::size_t>(tabSize) : 0; }
+
   /// Reads the next line. `raw` holds the bytes as read (line end included); `text` the
   /// same cut at its first NUL byte. Both stay valid until the next read or seek.
   Result read_line(std::string_view& text, std::string_view& raw) {
@@ -45,6 +51,7 @@ class FileListReader {
         text = bytes;
         consumed_ += static_cast<std::int64_t>(length);
         begin_ += length;
+        if (tabSize_ != 0) expand_tabs_of(text, raw);
         return Result::Line;
       }
     }
@@ -64,6 +71,10 @@ class FileListReader {
     offset = consumed_;
     return true;
   }
+
+  /// Byte offset at which the next line begins, for a reader that was positioned (seek) or
+  /// has read from the start: no question to the stream.
+  std::int64_t next_offset() const { return consumed_; }
 
   /// Positions the reader at `offset`, clearing its end-of-file and error state. A caller
   /// that knows where the text it needs ends passes that offset as `readAhead`: reads then
@@ -88,6 +99,7 @@ class FileListReader {
   }
 
   Result read_line_slowly(std::string_view& text, std::string_view& raw);
+  void expand_tabs_of(std::string_view& text, std::string_view& raw);
   bool check_position();
   bool fill();
   void find_next_nul(std::size_t from);
@@ -100,6 +112,8 @@ class FileListReader {
   std::size_t nextRead_ = 0;     // bytes the next refill asks for
   std::int64_t readAhead_ = -1;  // file offset at which refills stop for now, or -1
   std::size_t nextNul_ = 0;      // first NUL byte in buffer_ at or after the last search, or end_
+  std::size_t tabSize_ = 0;      // 0: TABs stay
+  std::string expanded_;         // the line as read with its TABs expanded
   bool atEnd_ = false;
   bool failed_ = false;
   bool positionChecked_ = false;

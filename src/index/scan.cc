@@ -66,6 +66,8 @@ class Scanner {
     const char trailerStart = hasTrailer ? layout_.trailer[0] : headerStart;
     while ((status = reader_.read_line(line, raw_)) == FileListReader::Result::Line) {
       ++lineNumber_;
+      fileLine_ = nextFileLine_;
+      if (raw_.back() == '\n') ++nextFileLine_;
       const bool marked = !line.empty() && (line[0] == headerStart || line[0] == trailerStart);
       if (marked || layout_.header.empty()) {
         if (hasTrailer && starts_with(line, layout_.trailer)) {
@@ -95,10 +97,11 @@ class Scanner {
     if (status == FileListReader::Result::Error)
       fatal_exit(errorCode, "error reading file %s", path());
     ++lineNumber_;
+    if (raw_.back() == '\n') ++nextFileLine_;
   }
 
   void handle_header(std::string_view line) {
-    const std::int64_t headerLine = lineNumber_;
+    const std::int64_t headerLine = fileLine_;
     for (std::int64_t i = 1; i < layout_.nameLine; ++i) read_header_line(line, 212);
     std::string name;
     if (!extract_area_name(layout_, line, name)) {
@@ -107,7 +110,9 @@ class Scanner {
     }
     if (name.empty()) {
       progress("\n Warning: empy Areaname in Line %lld ", static_cast<long long>(lineNumber_));
-      if (observer_ != nullptr) observer_->empty_area_name(lineNumber_);
+      // The file's line of the name line: the last one read.
+      const std::int64_t nameLine = nextFileLine_ - (raw_.back() == '\n' ? 1 : 0);
+      if (observer_ != nullptr) observer_->empty_area_name(nameLine);
       return;
     }
     AreaRecord record;
@@ -139,7 +144,9 @@ class Scanner {
   ScanResult& result_;
   ScanObserver* observer_;
   std::string_view raw_;
-  std::int64_t lineNumber_ = 0;
+  std::int64_t lineNumber_ = 0;    // reads so far: a line longer than 255 bytes counts twice
+  std::int64_t fileLine_ = 0;      // the file's line of the last line read by run()
+  std::int64_t nextFileLine_ = 1;  // the file's line of the next line
   std::int64_t nextLineOffset_ = 0;
   int undefinedCount_ = 0;
   bool foundTrailer_ = false;

@@ -5,12 +5,13 @@
 #include <string_view>
 #include <vector>
 
+#include "base/output_file.h"
+#include "base/text.h"
 #include "config/configuration.h"
 #include "index/area_table.h"
 #include "index/file_list.h"
-#include "ipf/description_buffer.h"
-#include "base/output_file.h"
-#include "base/text.h"
+#include "reading/area_reader.h"
+#include "reading/reading_host.h"
 
 namespace zenta {
 
@@ -24,13 +25,8 @@ std::int64_t description_capacity_for(std::int64_t longestDescription);
 /// What an area page reports to, and asks of, whoever renders it. The document writer's
 /// own pages end the run at the first error; pages rendered ahead on a worker hand their
 /// errors back instead.
-class PageHost {
+class PageHost : public ReadingHost {
  public:
-  virtual ~PageHost() = default;
-  /// Ends the page with an error (errno set for a file error) through end_page().
-  [[noreturn]] void fail(int code, const std::string& message);
-  /// Must throw: by default it ends the run (fatal_exit).
-  virtual void end_page(int code, const std::string& message);
   /// The run's description capacity at this point, which the page's own may fall short of;
   /// `pageLongest` is the longest description of the page so far.
   virtual std::int64_t run_capacity(std::int64_t pageLongest) {
@@ -38,31 +34,27 @@ class PageHost {
   }
   /// The host that ends the run.
   static PageHost& ending_the_run();
+
+ protected:
+  /// Ends the run (fatal_exit); a host of its own must throw instead.
+  void end_reading(int code, const std::string& message) override;
 };
 
-/// State the area pages share across the whole document.
+/// State the area pages share across the whole document (or one worker's part of it).
 struct PageContext {
-  PageContext(const ListLayout& layoutIn, FileListReader& fileListIn, const std::string& pathIn)
-      : layout(layoutIn), fileList(fileListIn), fileListPath(pathIn) {}
+  PageContext(const ListLayout& layout, FileListReader& fileList, const std::string& fileListPath,
+              const std::vector<std::int64_t>& areaStarts,
+              PageHost& hostIn = PageHost::ending_the_run())
+      : host(&hostIn), reader(layout, fileList, fileListPath, areaStarts, hostIn) {}
 
-  const ListLayout& layout;
-  FileListReader& fileList;
-  const std::string& fileListPath;
+  PageHost* host;
+  AreaReader reader;  // the lines of each page, and its joined descriptions
   std::int64_t lineBudget = 0;
-  DescriptionBuffer description;   // the description buffer's content
   std::string escapedDescription;  // work area for the escaped description
   std::int64_t descriptionCapacity = kInitialDescriptionCapacity;
-  PageHost* host = &PageHost::ending_the_run();
   std::int64_t longestDescription = 0;
   std::int64_t longestEscaped = 0;
-  // Where the recorded areas and the trailer begin, in file order: a page's text ends before
-  // the next of them, so reading need not go further ahead.
-  std::vector<std::int64_t> areaStarts;
 };
-
-/// True when a line as read is a file entry for description column `dc`: byte 0 neither a
-/// blank nor a line feed, bytes 12 and dc-2 blanks; positions past the line are no blanks.
-bool is_file_entry(std::string_view line, std::int64_t dc);
 
 /// Writes the start of an area's page: heading, group line and index entry.
 void write_area_heading(PageContext& context, OutputFile& out, const AreaRecord& area,

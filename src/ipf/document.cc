@@ -4,13 +4,13 @@
 #include <cerrno>
 #include <new>
 
-#include "ipf/area_page.h"
 #include "base/console.h"
 #include "base/fatal.h"
 #include "base/output_file.h"
 #include "base/paths.h"
 #include "base/text.h"
 #include "base/version.h"
+#include "ipf/area_page.h"
 
 namespace zenta {
 
@@ -40,7 +40,8 @@ class DocumentWriter {
         scan_(scan),
         fileList_(fileList),
         dateText_(dateText),
-        pages_(config.layout, fileList, scan.fileListPath) {}
+        areaStarts_(area_starts(scan)),
+        pages_(config.layout, fileList, scan.fileListPath, areaStarts_) {}
 
   void write() {
     open_output(options_.split ? "zenta01.ipf" : ipf_output_name(scan_.fileListPath), 111);
@@ -50,14 +51,11 @@ class DocumentWriter {
     write_about_section();
     pages_.lineBudget += 25;
     try {
-      pages_.description.reserve(kInitialDescriptionCapacity);
+      pages_.reader.reserve_description(kInitialDescriptionCapacity);
     } catch (const std::bad_alloc&) {
       fatal_exit(23, "out of memory");
     }
     pages_.descriptionCapacity = kInitialDescriptionCapacity;
-    for (const AreaRecord& area : scan_.areas) pages_.areaStarts.push_back(area.headerOffset);
-    if (scan_.trailerOffset > 0) pages_.areaStarts.push_back(scan_.trailerOffset);
-    std::sort(pages_.areaStarts.begin(), pages_.areaStarts.end());
     write_areas();
     write_trailer();
     out_.write(Markup("\n\n:euserdoc."));
@@ -143,7 +141,7 @@ class DocumentWriter {
     }
     // The bodies of the pages are rendered ahead on workers where the machine has the cores;
     // the headings, group sections and splits stay here, in order.
-    PageWorkers workers(layout_, scan_.fileListPath, pages_.areaStarts);
+    PageWorkers workers(layout_, scan_.fileListPath, areaStarts_);
     const bool ahead = workers.start(fileList_, included, pageWorkers_);
     for (std::size_t i = 0; i < areas.size(); ++i) {
       const AreaRecord& area = areas[i];
@@ -236,6 +234,7 @@ class DocumentWriter {
   const ScanResult& scan_;
   FileListReader& fileList_;
   const std::string& dateText_;
+  const std::vector<std::int64_t> areaStarts_;
   PageContext pages_;
   OutputFile out_;
   std::string previousGroup_;

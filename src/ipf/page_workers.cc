@@ -54,7 +54,7 @@ class PageWorkers::WorkerHost : public PageHost {
   explicit WorkerHost(PageWorkers& pool) : pool_(pool) {}
   void set_page(std::size_t page) { page_ = page; }
 
-  void end_page(int code, const std::string& message) override {
+  void end_reading(int code, const std::string& message) override {
     throw Failed{code, errno, message};
   }
 
@@ -97,6 +97,7 @@ bool PageWorkers::start(const FileListReader& mainReader, std::vector<const Area
       readers_.clear();
       return false;
     }
+    reader->set_tab_size(layout_.tabSize);
     readers_.push_back(std::move(reader));
   }
   jobs_.resize(pages.size());
@@ -131,10 +132,8 @@ void PageWorkers::work(std::size_t worker) {
   // The context and the output buffer serve all pages of this worker. What the context
   // learns about descriptions is a lower bound of the run's (the worker's pages are a part
   // of those before its current one); run_capacity() supplies the rest where it matters.
-  PageContext context(layout_, *readers_[worker], fileListPath_);
-  context.areaStarts = areaStarts_;
   WorkerHost host(*this);
-  context.host = &host;
+  PageContext context(layout_, *readers_[worker], fileListPath_, areaStarts_, host);
   OutputFile out;
   for (;;) {
     std::size_t page;

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <cstdint>
+#include <string_view>
+
+#include "base/text.h"
+#include "config/configuration.h"
+
+namespace zenta {
+
+/// True when a line as read is a file entry for description column `dc`: byte 0 neither a
+/// blank nor a line feed, bytes 12 and dc-2 blanks; positions past the line are no blanks.
+bool is_file_entry(std::string_view line, std::int64_t dc);
+
+/// True when a line as read ends the lines of an area: it starts with HEADER, or with
+/// TRAILER when there is one.
+inline bool ends_area(const ListLayout& layout, std::string_view line) {
+  return starts_with(line, layout.header) ||
+         (!layout.trailer.empty() && starts_with(line, layout.trailer));
+}
+
+}  // namespace zenta
