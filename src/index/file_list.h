@@ -46,6 +46,7 @@ class FileListReader {
       const std::size_t lf = find_line_feed(line, kMaxRead);
       const std::size_t length = lf < kMaxRead ? lf + 1 : kMaxRead;
       if (begin_ + length <= nextNul_) {
+        lineFeeds_ += lf < kMaxRead;
         const std::string_view bytes(line, length);
         raw = bytes;
         text = bytes;
@@ -71,6 +72,10 @@ class FileListReader {
     offset = consumed_;
     return true;
   }
+
+  /// Line feeds in the lines handed out since the file was opened or last positioned: the
+  /// file's line of the next line, less the line it started on.
+  std::int64_t line_feeds() const { return lineFeeds_; }
 
   /// Byte offset at which the next line begins, for a reader that was positioned (seek) or
   /// has read from the start: no question to the stream.
@@ -109,6 +114,7 @@ class FileListReader {
   std::size_t begin_ = 0;        // first unread byte in buffer_
   std::size_t end_ = 0;          // one past the last valid byte in buffer_
   std::int64_t consumed_ = 0;    // offset of buffer_[begin_] in the file
+  std::int64_t lineFeeds_ = 0;   // in the lines handed out since open() or seek()
   std::size_t nextRead_ = 0;     // bytes the next refill asks for
   std::int64_t readAhead_ = -1;  // file offset at which refills stop for now, or -1
   std::size_t nextNul_ = 0;      // first NUL byte in buffer_ at or after the last search, or end_

@@ -66,8 +66,6 @@ class Scanner {
     const char trailerStart = hasTrailer ? layout_.trailer[0] : headerStart;
     while ((status = reader_.read_line(line, raw_)) == FileListReader::Result::Line) {
       ++lineNumber_;
-      fileLine_ = nextFileLine_;
-      if (raw_.back() == '\n') ++nextFileLine_;
       const bool marked = !line.empty() && (line[0] == headerStart || line[0] == trailerStart);
       if (marked || layout_.header.empty()) {
         if (hasTrailer && starts_with(line, layout_.trailer)) {
@@ -97,11 +95,11 @@ class Scanner {
     if (status == FileListReader::Result::Error)
       fatal_exit(errorCode, "error reading file %s", path());
     ++lineNumber_;
-    if (raw_.back() == '\n') ++nextFileLine_;
   }
 
   void handle_header(std::string_view line) {
-    const std::int64_t headerLine = fileLine_;
+    // The header line's own line feed is counted already.
+    const std::int64_t headerLine = reader_.line_feeds() - (raw_.back() == '\n' ? 1 : 0) + 1;
     for (std::int64_t i = 1; i < layout_.nameLine; ++i) read_header_line(line, 212);
     std::string name;
     if (!extract_area_name(layout_, line, name)) {

@@ -8,6 +8,7 @@
 #include "base/fatal.h"
 #include "base/text.h"
 #include "ipf/wrap.h"
+#include "reading/area_pass.h"
 
 namespace zenta {
 
@@ -38,7 +39,7 @@ class AreaPageWriter final : public AreaSink {
     ctx_.lineBudget += 2;
   }
 
-  void write_body(const AreaRecord& area) { ctx_.reader.read(area, *this); }
+  void write_body(const AreaRecord& area) { read_area(ctx_.reader, area, *this); }
 
   void header_line(const ReadLine& line) override {
     write_escaped(kLinePrefix, line.text);

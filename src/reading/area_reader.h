@@ -29,6 +29,8 @@ class AreaReader {
              const std::vector<std::int64_t>& areaStarts, ReadingHost& host);
 
   /// Reads the area's lines from its header on and hands them to `sink`, up to area_end().
+  /// (read_area() in reading/area_pass.h does the same for a sink of a known final type,
+  /// without virtual calls.)
   void read(const AreaRecord& area, AreaSink& sink);
 
   const ListLayout& layout() const { return layout_; }
@@ -40,7 +42,8 @@ class AreaReader {
   void set_host(ReadingHost& host) { host_ = &host; }
 
  private:
-  class Pass;
+  template <typename Sink>
+  friend class AreaPass;
 
   const ListLayout& layout_;
   FileListReader& fileList_;
