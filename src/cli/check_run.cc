@@ -5,6 +5,8 @@
 #include "base/console.h"
 #include "base/paths.h"
 #include "base/text.h"
+#include "check/area_check.h"
+#include "check/book_check.h"
 #include "check/config_check.h"
 #include "check/list_check.h"
 #include "check/output_check.h"
@@ -14,6 +16,7 @@
 #include "index/file_list.h"
 #include "index/scan.h"
 #include "ipf/document.h"
+#include "reading/area_reader.h"
 
 namespace zenta {
 
@@ -80,12 +83,11 @@ int run_check(RunOptions options, const std::string& systemName) {
   ScanResult scan;
   open_file_list(options.fileListName, fileList, scan);
   register_input(scan.fileListPath);
+  fileList.set_tab_size(config.layout.tabSize);
   std::string dateText;
   if (options.dateInTitle) {
     std::string scratch;
-    if (file_list_date(scan.fileListPath, scratch) == 0) {
-      dateText = scratch;
-    }
+    if (file_list_date(scan.fileListPath, scratch) == 0) dateText = scratch;
   }
   ScanCheck scanCheck(report, scan.fileListPath);
   scan_file_list(config, fileList, scan, &scanCheck);
@@ -96,12 +98,31 @@ int run_check(RunOptions options, const std::string& systemName) {
   pass.ipfLineLimit = ipfBook;
   check_list_lines(report, config.layout, fileList, scan, pass);
 
+  // The areas in the order of the list, read as every writer reads them.
+  AreaCheck areaCheck(report, config.layout, options, scan.fileListPath, ipfBook);
+  const std::vector<std::int64_t> starts = area_starts(scan);
+  AreaReader reader(config.layout, fileList, scan.fileListPath, starts, areaCheck);
+  for (const AreaRecord& area : scan.areas) {
+    areaCheck.begin_area(area);
+    reader.read(area, areaCheck);
+  }
+  areaCheck.finish(reader);
+
   std::vector<std::string> outputs = {scan.basePath + ".are", scan.basePath + ".txt"};
   if (ipfBook)
     outputs.push_back(options.split ? "zenta01.ipf" : ipf_output_name(scan.fileListPath));
   check_outputs(report, outputs);
+  if (ipfBook) {
+    BookFacts book;
+    book.systemName = options.systemName;
+    book.dateText = dateText;
+    book.split = options.split;
+    book.areaLines = areaCheck.book_lines();
+    book.leadingLines = count_leading_lines(config.layout, fileList);
+    check_book(report, book);
+  }
 
-  Report::Totals totals;
+  Report::Totals totals = areaCheck.totals();
   totals.areas = static_cast<std::int64_t>(scan.areas.size());
   totals.groups = count_groups(scan);
   report.summary(totals);

@@ -109,7 +109,7 @@ class Scanner {
     if (name.empty()) {
       progress("\n Warning: empy Areaname in Line %lld ", static_cast<long long>(lineNumber_));
       // The file's line of the name line: the last one read.
-      const std::int64_t nameLine = nextFileLine_ - (raw_.back() == '\n' ? 1 : 0);
+      const std::int64_t nameLine = reader_.line_feeds() - (raw_.back() == '\n' ? 1 : 0) + 1;
       if (observer_ != nullptr) observer_->empty_area_name(nameLine);
       return;
     }
