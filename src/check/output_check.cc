@@ -1,5 +1,7 @@
 #include "check/output_check.h"
 
+#include <filesystem>
+
 #include "base/paths.h"
 
 namespace zenta {
@@ -12,6 +14,19 @@ void check_outputs(Report& report, const std::vector<std::string>& outputs) {
                                     " is this input file: the run would end with error 30 "
                                     "before writing it");
   }
+}
+
+void check_output_folder(Report& report, const std::string& folder) {
+  std::error_code error;
+  if (std::filesystem::exists(folder, error)) return;
+  std::string path = folder;
+  while (path.size() > 1 && path.back() == '/') path.pop_back();
+  std::filesystem::path parent = std::filesystem::path(path).parent_path();
+  if (parent.empty()) parent = ".";
+  if (std::filesystem::is_directory(parent, error)) return;
+  report.warning({folder, 0}, "the folder " + folder +
+                                  " cannot be made, for its parent folder is missing: the run "
+                                  "would end with error 141");
 }
 
 }  // namespace zenta

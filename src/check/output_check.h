@@ -11,4 +11,8 @@ namespace zenta {
 /// the run with error 30.
 void check_outputs(Report& report, const std::vector<std::string>& outputs);
 
+/// Warns when the output folder (/o) is not there and cannot be made because its parent is
+/// missing: the run would end with error 141.
+void check_output_folder(Report& report, const std::string& folder);
+
 }  // namespace zenta

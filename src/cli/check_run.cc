@@ -59,6 +59,7 @@ int run_check(RunOptions options, const std::string& systemName) {
   ProgressToErrors progressToErrors;
   Report report(progressToErrors.report_stream());
   echo_options(options);
+  options.outputPlace.check_folder();
   const bool ipfBook = !options.listsOnly && !options.html;
 
   // A system name that escapes too long ends every run but a web book's before the

@@ -101,6 +101,7 @@ RunOptions parse_arguments(const std::vector<std::string>& args, bool* systemNam
       note(OptionWord::Output, arg);
       options.outputFolderGiven = true;
       options.outputFolder = args[++i];
+      options.outputPlace = OutputPlace(options.outputFolder);
     } else {
       *systemNameGiven = true;
       *givenSystemName = arg;

@@ -29,6 +29,7 @@ int run_phases(const std::vector<std::string>& args) {
     return run_check(options,
                      systemNameGiven ? givenSystemName : derive_system_name(options.fileListName));
   echo_options(options);
+  options.outputPlace.check_folder();
   options.systemName = systemNameGiven ? givenSystemName : derive_system_name(options.fileListName);
   ipf_escape(options.systemName, kSystemNameLimit);
 
@@ -49,7 +50,9 @@ int run_phases(const std::vector<std::string>& args) {
     }
   }
   scan_file_list(config, fileList, scan);
-  write_listings(scan);
+  // The output folder appears only once the configuration and the scan have passed.
+  options.outputPlace.create_folder();
+  write_listings(scan, config, options.outputPlace);
 
   if (options.listsOnly) {
     progress("\n Success");

@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "base/output_place.h"
+
 namespace zenta {
 
 /// What the command line tells the writers of the book.
@@ -9,7 +11,8 @@ struct BookOptions {
   bool split = false;
   bool omitUndefined = false;
   bool dateInTitle = false;
-  std::string systemName;  // IPF-escaped
+  std::string systemName;   // IPF-escaped
+  OutputPlace outputPlace;  // where the output files go (/o)
 };
 
 }  // namespace zenta

@@ -55,7 +55,8 @@ enum class Key {
   Trailer,
   FilesLine,
   DescriptionColumn,
-  TabSize
+  TabSize,
+  Order
 };
 
 struct KeyText {
@@ -69,7 +70,7 @@ constexpr KeyText kKeys[] = {
     {Key::NameLine, "NAMELINE = "},   {Key::NameTag, "NAMETAG = "},
     {Key::NameLen, "NAMELEN = "},     {Key::Trailer, "TRAILER = "},
     {Key::FilesLine, "FILESLINE = "}, {Key::DescriptionColumn, "DESCRIPTIONCOLUMN = "},
-    {Key::TabSize, "TABSIZE = "},
+    {Key::TabSize, "TABSIZE = "},     {Key::Order, "ORDER = "},
 };
 
 std::string cut_name(std::string_view name) {
@@ -86,7 +87,8 @@ std::int32_t parse_tab_size(std::string_view value) {
 }
 
 /// Applies one key line; returns true when it starts the GROUPS section.
-bool apply_key_line(const std::string& line, ListLayout& layout) {
+bool apply_key_line(const std::string& line, Configuration& config) {
+  ListLayout& layout = config.layout;
   for (const KeyText& key : kKeys) {
     if (!starts_with(line, key.text)) continue;
     const std::string_view value = std::string_view(line).substr(key.text.size());
@@ -117,6 +119,9 @@ bool apply_key_line(const std::string& line, ListLayout& layout) {
       case Key::TabSize:
         layout.tabSize = parse_tab_size(value);
         break;
+      case Key::Order:
+        config.orderText = value;
+        break;
     }
     return false;
   }
@@ -144,6 +149,7 @@ class GroupsReader {
     const ConfigLineKind kind = expectGroup_ ? ConfigLineKind::GroupName : ConfigLineKind::AreaName;
     if (expectGroup_) {
       group_ = name;
+      config_.groupNames.push_back(cut_name(group_));
     } else {
       if (config_.definitions.size() >= kMaxDefinitions)
         fatal_exit(11, "too many Area definitions in %s", path_.c_str());
@@ -161,7 +167,16 @@ class GroupsReader {
   bool expectGroup_ = true;
 };
 
-void validate_and_echo(const Configuration& config) {
+/// ORDER, when given: error 68 for a value that names no order, else its echo line.
+void check_and_echo_order(Configuration& config) {
+  if (config.orderText.empty()) return;
+  const std::optional<AreaOrder> order = area_order_named(config.orderText);
+  if (!order) fatal_exit(68, "ORDER must be name, natural, config or list");
+  config.order = *order;
+  progress("\n order of groups and areas: %s ", config.orderText.c_str());
+}
+
+void validate_and_echo(Configuration& config) {
   const ListLayout& layout = config.layout;
   std::fflush(console().out);
   if (layout.header.empty()) fatal_exit(61, "beginning of Area Header undefined");
@@ -184,6 +199,7 @@ void validate_and_echo(const Configuration& config) {
   progress("\n files beginning in line: %d ", layout.filesLine);
   if (layout.descriptionColumn == 0) fatal_exit(66, "DescriptionColumn undefined");
   progress("\n file description beginning in column: %d ", layout.descriptionColumn);
+  check_and_echo_order(config);
   progress("\n %zu areas defined ", config.definitions.size());
   if (layout.tabSize < 0) fatal_exit(69, "TABSIZE must be a number from 1 to 32");
   if (layout.tabSize > 0) progress("\n tab stops every %d columns ", layout.tabSize);
@@ -265,7 +281,7 @@ Configuration read_configuration(const std::string& path, ConfigObserver* observ
     }
     strip_trailing(line);
     if (observer != nullptr) record_key(record.lines.back(), line);
-    inGroups = apply_key_line(line, config.layout);
+    inGroups = apply_key_line(line, config);
   }
   if (reader.failed()) fatal_exit(209, "error reading file %s", path.c_str());
   if (observer != nullptr) observer->configuration_read(record, config);

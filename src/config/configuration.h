@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "config/area_order.h"
+
 namespace zenta {
 
 /// Longest group or area name kept; longer names keep their first bytes on both sides, so
@@ -38,6 +40,9 @@ struct AreaDefinition {
 struct Configuration {
   ListLayout layout;
   std::vector<AreaDefinition> definitions;
+  std::vector<std::string> groupNames;  // every group name of the GROUPS section, in its order
+  std::string orderText;                // ORDER as written; empty when the key is not given
+  AreaOrder order = AreaOrder::Name;
 };
 
 }  // namespace zenta

@@ -1,7 +1,5 @@
 #include "index/listings.h"
 
-#include <algorithm>
-
 #include "base/console.h"
 #include "base/fatal.h"
 #include "base/output_file.h"
@@ -11,18 +9,10 @@
 
 namespace zenta {
 
-bool group_orders_before(const AreaRecord& a, const AreaRecord& b) {
-  return compare_nocase(a.group, b.group) < 0;
-}
-
-bool name_orders_before(const AreaRecord& a, const AreaRecord& b) {
-  return compare_nocase(a.name, b.name) < 0;
-}
-
 namespace {
 
-void write_area_listing(const ScanResult& scan) {
-  const std::string path = scan.basePath + ".are";
+void write_area_listing(const ScanResult& scan, const OutputPlace& place) {
+  const std::string path = place.path_for(scan.basePath + ".are");
   guard_against_input(path);
   OutputFile out;
   if (!out.open(path)) fatal_exit(222, "cannot open %s ", path.c_str());
@@ -33,8 +23,10 @@ void write_area_listing(const ScanResult& scan) {
   out.close();
 }
 
-void write_group_listing(ScanResult& scan) {
-  const std::string path = scan.basePath + ".txt";
+/// Writes the table, already in the book's order, group by group; each group under the
+/// spelling of its first record.
+void write_group_listing(const ScanResult& scan, const OutputPlace& place) {
+  const std::string path = place.path_for(scan.basePath + ".txt");
   guard_against_input(path);
   OutputFile out;
   if (!out.open(path)) fatal_exit(122, "cannot open %s ", path.c_str());
@@ -42,16 +34,9 @@ void write_group_listing(ScanResult& scan) {
             kVersion);
   progress("\n sorting Areas in Groups");
 
-  // A group is a run of records whose group equals the run's first group, letter case of
-  // a-z aside; within it the areas are put in name order before the group is written.
-  std::vector<AreaRecord>& areas = scan.areas;
-  std::size_t start = 0;
-  while (start < areas.size()) {
-    std::size_t end = start + 1;
-    while (end < areas.size() && compare_nocase(areas[start].group, areas[end].group) == 0) ++end;
-    std::stable_sort(areas.begin() + static_cast<std::ptrdiff_t>(start),
-                     areas.begin() + static_cast<std::ptrdiff_t>(end), name_orders_before);
-    areas[start].groupAreaCount = static_cast<std::uint32_t>(end - start);
+  const std::vector<AreaRecord>& areas = scan.areas;
+  for (std::size_t start = 0; start < areas.size();) {
+    const std::size_t end = start + areas[start].groupAreaCount;
     write_out(out, "\n\n   %s ", areas[start].group.c_str());
     for (std::size_t i = start; i < end; ++i) write_out(out, "\n     %s", areas[i].name.c_str());
     start = end;
@@ -62,11 +47,11 @@ void write_group_listing(ScanResult& scan) {
 
 }  // namespace
 
-void write_listings(ScanResult& scan) {
-  write_area_listing(scan);
+void write_listings(ScanResult& scan, const Configuration& config, const OutputPlace& place) {
+  write_area_listing(scan, place);
   progress("\n sorting Groups");
-  std::stable_sort(scan.areas.begin(), scan.areas.end(), group_orders_before);
-  write_group_listing(scan);
+  put_in_book_order(scan.areas, config);
+  write_group_listing(scan, place);
 }
 
 }  // namespace zenta

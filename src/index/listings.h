@@ -3,16 +3,17 @@
 #include <string>
 #include <vector>
 
+#include "base/output_place.h"
+#include "config/configuration.h"
+#include "index/area_order.h"
 #include "index/area_table.h"
 
 namespace zenta {
 
-/// Order of two records by group, then of two records by name (compare_nocase).
-bool group_orders_before(const AreaRecord& a, const AreaRecord& b);
-bool name_orders_before(const AreaRecord& a, const AreaRecord& b);
-
-/// Writes the area listing (file order), sorts the table by group, writes the group listing
-/// (each group sorted by name) and stores each group's area count in its first record.
-void write_listings(ScanResult& scan);
+/// Writes the area listing (file order), puts the table into the book's order (ORDER of the
+/// configuration; see put_in_book_order) and writes the group listing in that order. Both
+/// listings go where `place` puts them.
+void write_listings(ScanResult& scan, const Configuration& config = Configuration(),
+                    const OutputPlace& place = OutputPlace());
 
 }  // namespace zenta

@@ -70,7 +70,8 @@ class DocumentWriter {
  private:
   const char* path() const { return scan_.fileListPath.c_str(); }
 
-  void open_output(const std::string& path, int openError) {
+  void open_output(const std::string& name, int openError) {
+    const std::string path = options_.outputPlace.path_for(name);
     guard_against_input(path);
     if (!out_.open(path)) fatal_exit(openError, "cannot open file %s", path.c_str());
     progress("\n creating %s", path.c_str());

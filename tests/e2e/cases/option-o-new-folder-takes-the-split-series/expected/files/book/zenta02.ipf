@@ -1,0 +1,46 @@
+:userdoc.
+:title.Filelist of lists/list
+
+:h1.Alpha
+:p.Group: Alpha
+:p.1 Areas
+:sl compact.
+:li.   A1
+:esl.
+:h2.A1
+:p.
+:hp2. Group&colon. Alpha,  Name&colon. A1:ehp2.
+:i1.A1  {Alpha}
+:lines align=left.
+:font facename=Courier size=10x10.
+Area A1
+:elines.
+:font facename=default.
+:dl break=fit tsize=28.
+:dt.x
+:dd.
+:edl.
+
+
+:h1.Beta
+:p.Group: Beta
+:p.1 Areas
+:sl compact.
+:li.   B1
+:esl.
+:h2.B1
+:p.
+:hp2. Group&colon. Beta,  Name&colon. B1:ehp2.
+:i1.B1  {Beta}
+:lines align=left.
+:font facename=Courier size=10x10.
+Area B1
+:elines.
+:font facename=default.
+:dl break=fit tsize=28.
+:dt.x
+:dd.
+:edl.
+
+
+:euserdoc.
