@@ -135,6 +135,10 @@ void ConfigCheck::configuration_read(const ConfigRecord& record, const Configura
     }
   }
   check_repeated_keys();
+  flush_pending();
+}
+
+void ConfigCheck::flush_pending() {
   std::stable_sort(pending_.begin(), pending_.end(),
                    [](const Pending& a, const Pending& b) { return a.line < b.line; });
   for (const Pending& finding : pending_) {
@@ -303,10 +307,10 @@ void ConfigCheck::after_scan(const Configuration& config, const ScanResult& scan
         firstListing.emplace(area.name, std::make_pair(line.number, area.group));
     if (!first) {
       if (compare_nocase(earlier->second.second, area.group) != 0) {
-        report_.warning(at(line.number), "area " + quoted(area.name) + " is also in group " +
-                                             quoted(earlier->second.second) + " on line " +
-                                             std::to_string(earlier->second.first) +
-                                             ", which counts; here it is passed over");
+        pend(true, (line.number),
+             "area " + quoted(area.name) + " is also in group " + quoted(earlier->second.second) +
+                 " on line " + std::to_string(earlier->second.first) +
+                 ", which counts; here it is passed over");
       }
       continue;
     }
@@ -317,7 +321,7 @@ void ConfigCheck::after_scan(const Configuration& config, const ScanResult& scan
     if (alike != foundAlike.end())
       text +=
           "; the list has " + quoted(alike->second) + ", which differs in letter case or blanks";
-    report_.warning(at(line.number), text);
+    pend(true, (line.number), text);
   }
   // Groups that end up without areas get no chapter in the book.
   for (const auto& [name, number] : groupsInOrder) {
@@ -326,17 +330,19 @@ void ConfigCheck::after_scan(const Configuration& config, const ScanResult& scan
                     [&](const AreaRecord& a) { return compare_nocase(a.group, name) == 0; });
     if (hasArea) continue;
     const std::size_t listed = areasListed[upper_case(name)];
-    report_.warning(at(number), "group " + quoted(name) + " ends up without areas: " +
-                                    (listed == 0 ? std::string("it lists none")
-                                                 : "none of its areas is in the list under it"));
+    pend(true, (number),
+         "group " + quoted(name) + " ends up without areas: " +
+             (listed == 0 ? std::string("it lists none")
+                          : "none of its areas is in the list under it"));
   }
   // A TRAILER that no line begins with: the list's last lines belong to its last area.
   if (!config.layout.trailer.empty() && scan.trailerOffset == 0) {
     const ConfigLineRecord* trailer = last_line_of("TRAILER");
-    report_.warning(at(trailer == nullptr ? 0 : trailer->number),
-                    "no line of the list begins with TRAILER " + quoted(config.layout.trailer) +
-                        "; the list's last lines are read as lines of its last area");
+    pend(true, (trailer == nullptr ? 0 : trailer->number),
+         "no line of the list begins with TRAILER " + quoted(config.layout.trailer) +
+             "; the list's last lines are read as lines of its last area");
   }
+  flush_pending();
 }
 
 }  // namespace zenta

@@ -44,6 +44,7 @@ class ConfigCheck : public ConfigObserver {
     bool warning;
     std::string text;
   };
+  void flush_pending();
   void pend(bool warning, std::int64_t line, std::string text) {
     pending_.push_back({line, warning, std::move(text)});
   }
