@@ -63,6 +63,8 @@ void AreaCheck::begin_area(const AreaRecord& area) {
               "most): the run would end with error 26");
   }
   bookLines_ += 1;  // the area's line in its group's list
+  // Heading, group line and index entry; the header block opened; the header block closed
+  // and the definition list opened; the list closed at the page's end.
   bookLines_ += 4 + 2 + 1 + 1;
   if (escaped_length(area.name) >= kLineLimit)
     add(true, (area.headerLine),
@@ -220,7 +222,6 @@ void AreaCheck::flush() {
 
 void AreaCheck::area_end(AreaEnd, const LinePlace&) {
   const AreaRecord& area = *area_;
-  if (inBook_) bookLines_ += 1;
   totals_.fileEntries += entries_;
   totals_.continuationLines += continuations_;
   totals_.otherLines += others_;

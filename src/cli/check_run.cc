@@ -112,6 +112,8 @@ int run_check(RunOptions options, const std::string& systemName) {
   std::vector<std::string> outputs = {scan.basePath + ".are", scan.basePath + ".txt"};
   if (ipfBook)
     outputs.push_back(options.split ? "zenta01.ipf" : ipf_output_name(scan.fileListPath));
+  for (std::string& output : outputs) output = options.outputPlace.path_for(output);
+  if (options.outputFolderGiven) check_output_folder(report, options.outputFolder);
   check_outputs(report, outputs);
   if (ipfBook) {
     BookFacts book;
