@@ -58,7 +58,7 @@ void AreaCheck::begin_area(const AreaRecord& area) {
     bookLines_ += 2 + 3 + 1;
     if (escaped_length(area.group) >= kLineLimit)
       add(true, (area.headerLine),
-          "the group name " + quoted(area.group) +
+          "the group name " + in_quotes(area.group) +
               " is too long once escaped for IPF (256 bytes at "
               "most): the run would end with error 26");
   }
@@ -68,7 +68,7 @@ void AreaCheck::begin_area(const AreaRecord& area) {
   bookLines_ += 4 + 2 + 1 + 1;
   if (escaped_length(area.name) >= kLineLimit)
     add(true, (area.headerLine),
-        "the area name " + quoted(area.name) +
+        "the area name " + in_quotes(area.name) +
             " is too long once escaped for IPF (256 bytes at "
             "most): the run would end with error 26");
 }
@@ -193,7 +193,7 @@ void AreaCheck::finish(AreaReader& reader) {
       GainedLines sink(column, layout_.descriptionColumn);
       reader.read(*stats.area, sink);
       add(true, stats.area->headerLine,
-          "area " + quoted(stats.area->name) + ": only " + std::to_string(stats.entries) +
+          "area " + in_quotes(stats.area->name) + ": only " + std::to_string(stats.entries) +
               " of its " + std::to_string(stats.candidates) +
               " lines that could be file entries is read as one; DESCRIPTIONCOLUMN = " +
               std::to_string(column) + " would make " + std::to_string(gained) +
@@ -226,23 +226,23 @@ void AreaCheck::area_end(AreaEnd, const LinePlace&) {
   totals_.continuationLines += continuations_;
   totals_.otherLines += others_;
   add(false, (area.headerLine),
-      "area " + quoted(area.name) + " in group " + quoted(area.group) + ": " +
+      "area " + in_quotes(area.name) + " in group " + in_quotes(area.group) + ": " +
           std::to_string(entries_) + " file entries, " + std::to_string(continuations_) +
           " continuation lines, " + std::to_string(others_) + " other lines");
   if (area.group == kUndefinedGroup) {
     add(false, (area.headerLine),
-        "area " + quoted(area.name) + " is named in no group and goes to " + kUndefinedGroup +
+        "area " + in_quotes(area.name) + " is named in no group and goes to " + kUndefinedGroup +
             (options_.omitUndefined ? ", which /nu leaves out of the book" : ""));
   }
   if (entries_ == 0)
-    add(true, (area.headerLine), "area " + quoted(area.name) + " has no file entry");
+    add(true, (area.headerLine), "area " + in_quotes(area.name) + " has no file entry");
   if (2 * column_.entries < column_.candidates) {
     column_.area = &area;
     fewEntries_.push_back(column_);
   }
   if (cutDescriptions_ > 0) {
     add(false, (area.headerLine),
-        "area " + quoted(area.name) + ": " + std::to_string(cutDescriptions_) +
+        "area " + in_quotes(area.name) + ": " + std::to_string(cutDescriptions_) +
             (cutDescriptions_ == 1 ? " description is" : " descriptions are") +
             " longer than 253 bytes once escaped and cut into several definitions "
             "(lines " +

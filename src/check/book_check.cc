@@ -32,7 +32,7 @@ void check_book(Report& report, const BookFacts& book) {
     title += ",  " + date;
   }
   if (title.size() > kTitleKept) {
-    report.note({"zenta", 0}, "the title " + quoted(title) + " is " + std::to_string(title.size()) +
+    report.note({"zenta", 0}, "the title " + in_quotes(title) + " is " + std::to_string(title.size()) +
                                   " bytes long once escaped; IPF compilers keep only its first " +
                                   std::to_string(kTitleKept));
   }

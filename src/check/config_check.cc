@@ -157,7 +157,7 @@ void ConfigCheck::check_unread_line(const ConfigLineRecord& line) {
   if (skip_blanks(stripped) == stripped.size()) return;  // empty, or blanks only
   const KeyLike key = cut_key_like(stripped);
   const std::string upper = upper_case(key.name);
-  const std::string shown = quoted(stripped);
+  const std::string shown = in_quotes(stripped);
   if (is_known_key(upper)) {
     const std::string fault = format_fault(key, upper, upper != key.name);
     if (!fault.empty()) {
@@ -191,9 +191,9 @@ void ConfigCheck::check_key_after_groups(const ConfigLineRecord& line, const std
   const KeyLike key = cut_key_like(stripped);
   if (!key.hasEquals || !is_known_key(upper_case(key.name))) return;
   std::string readAs =
-      group == nullptr ? "the name of a group" : "an area of group " + quoted(*group);
+      group == nullptr ? "the name of a group" : "an area of group " + in_quotes(*group);
   pend(true, line.number,
-       quoted(stripped) + " stands after GROUPS and is read as " + readAs +
+       in_quotes(stripped) + " stands after GROUPS and is read as " + readAs +
            ", not as a key; keys go before the GROUPS line");
 }
 
@@ -209,7 +209,7 @@ void ConfigCheck::check_number(const ConfigLineRecord& line) {
   const std::size_t digits = i;
   while (i < value.size() && value[i] >= '0' && value[i] <= '9') ++i;
   const std::int32_t number = parse_number(value);
-  const std::string shown = quoted(stripped) + ": ";
+  const std::string shown = in_quotes(stripped) + ": ";
   if (i == digits || i < value.size()) {
     pend(true, line.number,
          shown + (i == digits ? "the value is no number" : "text follows the number") + ", so " +
@@ -308,7 +308,7 @@ void ConfigCheck::after_scan(const Configuration& config, const ScanResult& scan
     if (!first) {
       if (compare_nocase(earlier->second.second, area.group) != 0) {
         pend(true, (line.number),
-             "area " + quoted(area.name) + " is also in group " + quoted(earlier->second.second) +
+             "area " + in_quotes(area.name) + " is also in group " + in_quotes(earlier->second.second) +
                  " on line " + std::to_string(earlier->second.first) +
                  ", which counts; here it is passed over");
       }
@@ -316,11 +316,11 @@ void ConfigCheck::after_scan(const Configuration& config, const ScanResult& scan
     }
     if (found.count(area.name) != 0) continue;
     std::string text =
-        "area " + quoted(area.name) + " of group " + quoted(area.group) + " is not in the list";
+        "area " + in_quotes(area.name) + " of group " + in_quotes(area.group) + " is not in the list";
     const auto alike = foundAlike.find(alike_form(area.name));
     if (alike != foundAlike.end())
       text +=
-          "; the list has " + quoted(alike->second) + ", which differs in letter case or blanks";
+          "; the list has " + in_quotes(alike->second) + ", which differs in letter case or blanks";
     pend(true, (line.number), text);
   }
   // Groups that end up without areas get no chapter in the book.
@@ -331,7 +331,7 @@ void ConfigCheck::after_scan(const Configuration& config, const ScanResult& scan
     if (hasArea) continue;
     const std::size_t listed = areasListed[upper_case(name)];
     pend(true, (number),
-         "group " + quoted(name) + " ends up without areas: " +
+         "group " + in_quotes(name) + " ends up without areas: " +
              (listed == 0 ? std::string("it lists none")
                           : "none of its areas is in the list under it"));
   }
@@ -339,7 +339,7 @@ void ConfigCheck::after_scan(const Configuration& config, const ScanResult& scan
   if (!config.layout.trailer.empty() && scan.trailerOffset == 0) {
     const ConfigLineRecord* trailer = last_line_of("TRAILER");
     pend(true, (trailer == nullptr ? 0 : trailer->number),
-         "no line of the list begins with TRAILER " + quoted(config.layout.trailer) +
+         "no line of the list begins with TRAILER " + in_quotes(config.layout.trailer) +
              "; the list's last lines are read as lines of its last area");
   }
   flush_pending();

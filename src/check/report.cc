@@ -42,7 +42,7 @@ void Report::summary(const Totals& totals) {
   std::fflush(out_);
 }
 
-std::string quoted(std::string_view text) {
+std::string in_quotes(std::string_view text) {
   std::string result = "\"";
   for (const char c : text) {
     const unsigned char byte = static_cast<unsigned char>(c);

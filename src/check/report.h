@@ -51,6 +51,6 @@ class Report {
 /// A text from a file, in double quotes, with its control bytes written as "\t" or "\xNN" so
 /// that a finding stays on one line; other bytes, backslashes and quotes included, are kept
 /// as they are (area names are often DOS paths).
-std::string quoted(std::string_view text);
+std::string in_quotes(std::string_view text);
 
 }  // namespace zenta
