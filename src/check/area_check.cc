@@ -53,19 +53,17 @@ void AreaCheck::begin_area(const AreaRecord& area) {
   cutLines_.clear();
   column_ = ColumnStats();
   if (!inBook_) return;
-  // The group's section: heading, area count, its list of areas; once per group.
+  pageLines_ = 0;
   if (groupsSeen_.insert(folded(area.group)).second) {
-    bookLines_ += 2 + 3 + 1;
     if (escaped_length(area.group) >= kLineLimit)
       add(true, (area.headerLine),
           "the group name " + in_quotes(area.group) +
               " is too long once escaped for IPF (256 bytes at "
               "most): the run would end with error 26");
   }
-  bookLines_ += 1;  // the area's line in its group's list
   // Heading, group line and index entry; the header block opened; the header block closed
   // and the definition list opened; the list closed at the page's end.
-  bookLines_ += 4 + 2 + 1 + 1;
+  pageLines_ += 4 + 2 + 1 + 1;
   if (escaped_length(area.name) >= kLineLimit)
     add(true, (area.headerLine),
         "the area name " + in_quotes(area.name) +
@@ -86,7 +84,7 @@ void AreaCheck::check_escaped(const ReadLine& line, std::string_view text, const
 
 void AreaCheck::header_line(const ReadLine& line) {
   check_escaped(line, line.text, "header line");
-  if (inBook_) bookLines_ += 1;
+  if (inBook_) pageLines_ += 1;
 }
 
 void AreaCheck::header_end() {}
@@ -96,7 +94,7 @@ void AreaCheck::entry_term(const ReadLine& line, std::string_view term) {
   entryLine_ = line.place.line;
   check_escaped(line, term, "file name and fields");
   note_candidate(line, true);
-  if (inBook_) bookLines_ += 1;
+  if (inBook_) pageLines_ += 1;
 }
 
 void AreaCheck::entry_description(std::string_view description, std::int64_t continuationLines) {
@@ -121,7 +119,7 @@ void AreaCheck::entry_description(std::string_view description, std::int64_t con
     start = find_break(escaped_, start) + 1;
     ++pieces;
   }
-  bookLines_ += 2 * pieces - 1;
+  pageLines_ += 2 * pieces - 1;
   if (pieces > 1) {
     ++cutDescriptions_;
     if (cutLines_.size() < kLinesNamed) cutLines_.push_back(entryLine_);
@@ -133,7 +131,7 @@ void AreaCheck::other_line(const ReadLine& line) {
   ++others_;
   check_escaped(line, line.text, "line");
   note_candidate(line, false);
-  if (inBook_) bookLines_ += 2;
+  if (inBook_) pageLines_ += 2;
 }
 
 void AreaCheck::note_candidate(const ReadLine& line, bool isEntry) {
@@ -222,6 +220,7 @@ void AreaCheck::flush() {
 
 void AreaCheck::area_end(AreaEnd, const LinePlace&) {
   const AreaRecord& area = *area_;
+  if (inBook_) pageLinesAt_[area.headerOffset] = pageLines_;
   totals_.fileEntries += entries_;
   totals_.continuationLines += continuations_;
   totals_.otherLines += others_;

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <set>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "check/report.h"
@@ -43,8 +44,8 @@ class AreaCheck : public AreaSink, public ReadingHost {
   void finish(AreaReader& reader);
 
   const Report::Totals& totals() const { return totals_; }
-  /// The counted lines of the IPF book's areas and group sections so far.
-  std::int64_t book_lines() const { return bookLines_; }
+  /// The counted lines of each area page of the IPF book, by the area's header offset.
+  const std::unordered_map<std::int64_t, std::int64_t>& page_lines() const { return pageLinesAt_; }
 
  protected:
   void end_reading(int code, const std::string& message) override;
@@ -100,8 +101,9 @@ class AreaCheck : public AreaSink, public ReadingHost {
   std::vector<Pending> pending_;
 
   Report::Totals totals_;
-  std::int64_t bookLines_ = 0;
-  std::set<std::string> groupsSeen_;  // case-folded groups with their section counted
+  std::int64_t pageLines_ = 0;  // of the area being read
+  std::unordered_map<std::int64_t, std::int64_t> pageLinesAt_;
+  std::set<std::string> groupsSeen_;  // case-folded groups whose name has been looked at
   std::string escaped_;               // work area for escaped descriptions
 };
 

@@ -308,15 +308,15 @@ void ConfigCheck::after_scan(const Configuration& config, const ScanResult& scan
     if (!first) {
       if (compare_nocase(earlier->second.second, area.group) != 0) {
         pend(true, (line.number),
-             "area " + in_quotes(area.name) + " is also in group " + in_quotes(earlier->second.second) +
-                 " on line " + std::to_string(earlier->second.first) +
-                 ", which counts; here it is passed over");
+             "area " + in_quotes(area.name) + " is also in group " +
+                 in_quotes(earlier->second.second) + " on line " +
+                 std::to_string(earlier->second.first) + ", which counts; here it is passed over");
       }
       continue;
     }
     if (found.count(area.name) != 0) continue;
-    std::string text =
-        "area " + in_quotes(area.name) + " of group " + in_quotes(area.group) + " is not in the list";
+    std::string text = "area " + in_quotes(area.name) + " of group " + in_quotes(area.group) +
+                       " is not in the list";
     const auto alike = foundAlike.find(alike_form(area.name));
     if (alike != foundAlike.end())
       text +=

@@ -12,6 +12,7 @@
 #include "check/output_check.h"
 #include "check/report.h"
 #include "config/config_reader.h"
+#include "index/area_order.h"
 #include "index/file_date.h"
 #include "index/file_list.h"
 #include "index/scan.h"
@@ -110,20 +111,23 @@ int run_check(RunOptions options, const std::string& systemName) {
   areaCheck.finish(reader);
 
   std::vector<std::string> outputs = {scan.basePath + ".are", scan.basePath + ".txt"};
-  if (ipfBook)
-    outputs.push_back(options.split ? "zenta01.ipf" : ipf_output_name(scan.fileListPath));
-  for (std::string& output : outputs) output = options.outputPlace.path_for(output);
-  if (options.outputFolderGiven) check_output_folder(report, options.outputFolder);
-  check_outputs(report, outputs);
   if (ipfBook) {
     BookFacts book;
     book.systemName = options.systemName;
     book.dateText = dateText;
     book.split = options.split;
-    book.areaLines = areaCheck.book_lines();
+    book.omitUndefined = options.omitUndefined;
     book.leadingLines = count_leading_lines(config.layout, fileList);
-    check_book(report, book);
+    book.areas = scan.areas;
+    put_in_book_order(book.areas, config);
+    book.pageLines = &areaCheck.page_lines();
+    book.fileListPath = scan.fileListPath;
+    for (std::string& file : check_book(report, book, ipf_output_name(scan.fileListPath)))
+      outputs.push_back(std::move(file));
   }
+  for (std::string& output : outputs) output = options.outputPlace.path_for(output);
+  if (options.outputFolderGiven) check_output_folder(report, options.outputFolder);
+  check_outputs(report, outputs);
 
   Report::Totals totals = areaCheck.totals();
   totals.areas = static_cast<std::int64_t>(scan.areas.size());
