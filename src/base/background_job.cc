@@ -4,6 +4,14 @@
 
 namespace zenta {
 
+namespace {
+bool g_backgroundThreads = true;
+}  // namespace
+
+void allow_background_threads(bool allowed) {
+  g_backgroundThreads = allowed;
+}
+
 BackgroundJob::~BackgroundJob() {
   if (!thread_.joinable()) return;
   {
@@ -15,6 +23,11 @@ BackgroundJob::~BackgroundJob() {
 }
 
 void BackgroundJob::start(std::function<void()> job) {
+  if (!g_backgroundThreads) {
+    job();
+    pending_ = true;  // collected by finish() as if it had run on the thread
+    return;
+  }
   if (!thread_.joinable()) thread_ = std::thread([this] { serve(); });
   {
     std::lock_guard<std::mutex> lock(mutex_);

@@ -8,9 +8,9 @@
 namespace zenta {
 
 /// Runs one job at a time on a thread of its own, so that the caller can go on meanwhile:
-/// an output file writes its last buffer while it fills the next one, and the file list
-/// reads ahead while its last bytes are taken apart. The thread starts with the first job
-/// and ends with the object.
+/// an output file writes its last buffer while it fills the next one. The thread starts with
+/// the first job and ends with the object. Where background threads are not allowed, each
+/// job runs at once in the caller's thread instead, with the same results.
 class BackgroundJob {
  public:
   BackgroundJob() = default;
@@ -39,5 +39,9 @@ class BackgroundJob {
   bool pending_ = false;  // started and not yet collected (the caller's view)
   bool stopping_ = false;
 };
+
+/// Allows background jobs a thread of their own (the default), or not: a run that is to use
+/// one thread only. Set before any job starts.
+void allow_background_threads(bool allowed);
 
 }  // namespace zenta

@@ -1,18 +1,20 @@
 #include "cli/run.h"
 
+#include "base/background_job.h"
+#include "base/console.h"
+#include "base/fatal.h"
+#include "base/paths.h"
+#include "base/text.h"
+#include "cli/check_run.h"
+#include "cli/help.h"
+#include "cli/options.h"
+#include "cli/thread_setting.h"
 #include "config/config_reader.h"
+#include "index/file_date.h"
 #include "index/file_list.h"
 #include "index/listings.h"
 #include "index/scan.h"
 #include "ipf/document.h"
-#include "index/file_date.h"
-#include "base/console.h"
-#include "base/fatal.h"
-#include "cli/check_run.h"
-#include "cli/help.h"
-#include "cli/options.h"
-#include "base/paths.h"
-#include "base/text.h"
 
 namespace zenta {
 
@@ -25,6 +27,8 @@ int run_phases(const std::vector<std::string>& args) {
   bool systemNameGiven = false;
   std::string givenSystemName;
   RunOptions options = parse_arguments(args, &systemNameGiven, &givenSystemName);
+  const ThreadPlan threads = threads_from_environment();
+  allow_background_threads(threads.backgroundWrites);
   if (options.check)
     return run_check(options,
                      systemNameGiven ? givenSystemName : derive_system_name(options.fileListName));
@@ -58,7 +62,7 @@ int run_phases(const std::vector<std::string>& args) {
     progress("\n Success");
     return 0;
   }
-  write_document(options, config, scan, fileList, dateText);
+  write_document(options, config, scan, fileList, dateText, threads.pageWorkers);
   return 0;
 }
 

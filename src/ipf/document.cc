@@ -11,6 +11,7 @@
 #include "base/text.h"
 #include "base/version.h"
 #include "ipf/area_page.h"
+#include "ipf/page_workers.h"
 
 namespace zenta {
 

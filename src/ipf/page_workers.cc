@@ -81,12 +81,6 @@ PageWorkers::~PageWorkers() {
   stop();
 }
 
-unsigned PageWorkers::suitable_count() {
-  const unsigned cores = std::thread::hardware_concurrency();
-  if (cores < 4) return 0;
-  return std::min(cores - 2, 4u);
-}
-
 bool PageWorkers::start(const FileListReader& mainReader, std::vector<const AreaRecord*> pages,
                         unsigned count) {
   if (count == 0 || pages.size() < 2) return false;

@@ -9,11 +9,11 @@
 #include <utility>
 #include <vector>
 
+#include "base/output_file.h"
 #include "config/configuration.h"
 #include "index/area_table.h"
 #include "index/file_list.h"
 #include "ipf/area_page.h"
-#include "base/output_file.h"
 
 namespace zenta {
 
@@ -39,9 +39,6 @@ class PageWorkers {
   PageWorkers(const PageWorkers&) = delete;
   PageWorkers& operator=(const PageWorkers&) = delete;
   ~PageWorkers();
-
-  /// How many workers this machine can keep busy besides the writer and its output thread.
-  static unsigned suitable_count();
 
   /// Starts `count` workers on the bodies of `pages`, in this order. False, with nothing
   /// started, when there is nothing to share out or the file list cannot be opened again as

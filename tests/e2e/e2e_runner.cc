@@ -554,6 +554,10 @@ int run_case(const std::string& binaryArg, const std::string& caseArg) {
         (pathEnv != nullptr && *pathEnv != '\0') ? pathEnv : "/usr/local/bin:/usr/bin:/bin";
     std::map<std::string, std::string> envMap = {
         {"PATH", pathVar}, {"HOME", work}, {"LANG", "C"}, {"TZ", "UTC"}};
+    // A whole suite can run with a thread count and sanitizer options set by its caller.
+    for (const char* name : {"ZENTA_THREADS", "ASAN_OPTIONS", "UBSAN_OPTIONS", "TSAN_OPTIONS"}) {
+      if (const char* value = std::getenv(name); value != nullptr) envMap[name] = value;
+    }
     if (exists_nofollow(caseDir + "/env")) {
       for (const std::string& line : read_lines(read_case_file_or_empty(caseDir + "/env"))) {
         if (line.empty() || line[0] == '#') continue;

@@ -1,5 +1,6 @@
 #!/usr/bin/env python3
-"""Writes the case folders split-*, date-*, fault-* and order-* under tests/e2e/cases.
+"""Writes the case folders split-*, date-*, fault-*, order-*, threads-* and the option and
+listing cases of this file under tests/e2e/cases.
 
 The expected bytes come from a small model of the tool written from its documented rules
 (line budget increments, split thresholds, page layout), not from the program's output.
@@ -503,6 +504,33 @@ def cases():
                     leading=4471, split=True, extra_setup="ln -s list.lst zenta02.ipf\n",
                     fail=("ipf2", "\n error 30: zenta02.ipf would replace an input file", 30),
                     comment="Budget at the first area: 30 + 4471 = 4501, so A1 needs zenta02.ipf."))
+
+    # The short form of /split, in both cases of letter, as the only option.
+    for word, name in (("/s", "options-s-alone-is-split"), ("/S", "options-upper-s-alone-is-split")):
+        out.append(Case(name, **small, split=True, args=["list.lst", word],
+                        comment="%s alone writes zenta01.ipf instead of list.ipf." % word))
+
+    # More than 16 areas whose groups and names all compare equal (letter case folded): both
+    # sorts keep the file list's order, which a short range would keep even if unstable.
+    variants = ["".join(c.upper() if bit & (1 << i) else c for i, c in enumerate("games"))
+                for bit in (5, 30, 0, 17, 9, 22, 3, 12, 27, 1, 19, 8, 31, 14, 6, 25, 2, 20, 11, 28)]
+    out.append(Case("listing-twenty-equal-areas-keep-the-list-order",
+                    [("Mixed", variants[0::2]), ("MIXED", variants[1::2])],
+                    [(v, 1) for v in variants], leading=1,
+                    comment="20 areas named like 'games' in other letter cases, in groups Mixed and\n"
+                            "MIXED (alternately), which compare equal: the order stays the list's."))
+
+    # Whatever the threads, the same bytes: several groups, pages of different sizes and a
+    # /split series, once on the main thread alone and once with three page workers.
+    threaded_groups = [("Alpha", ["A1", "A2", "A3"]), ("Beta", ["B1", "B2"]), ("Gamma", ["C1"])]
+    threaded_areas = [("C1", 40), ("A2", 700), ("B1", 1), ("A1", 2000), ("U1", 3), ("B2", 900),
+                      ("A3", 5)]
+    for threads in ("0", "3"):
+        out.append(Case("threads-%s-same-bytes" % threads, threaded_groups, threaded_areas,
+                        leading=2, split=True, env=["ZENTA_THREADS=" + threads],
+                        comment="The same input and output as threads-%s-same-bytes." %
+                                ("3" if threads == "0" else "0")))
+
     # /o: every output in one folder, under its name without its own folder part.
     out.append(Case("option-o-new-folder-takes-the-split-series", two_groups, [("A1", 1), ("B1", 1)],
                     leading=4471, split=True, list_name="lists/list.lst", out_dir="book",
