@@ -50,13 +50,14 @@ void AreaCheck::begin_area(const AreaRecord& area) {
   inBook_ = ipfBook_ && !(options_.omitUndefined && area.group == kUndefinedGroup);
   entries_ = continuations_ = others_ = 0;
   cutDescriptions_ = 0;
+  tooLong_ = 0;
   cutLines_.clear();
   column_ = ColumnStats();
   if (!inBook_) return;
   pageLines_ = 0;
   if (groupsSeen_.insert(folded(area.group)).second) {
     if (escaped_length(area.group) >= kLineLimit)
-      add(true, (area.headerLine),
+      add(true, area.headerLine,
           "the group name " + in_quotes(area.group) +
               " is too long once escaped for IPF (256 bytes at "
               "most): the run would end with error 26");
@@ -65,7 +66,7 @@ void AreaCheck::begin_area(const AreaRecord& area) {
   // and the definition list opened; the list closed at the page's end.
   pageLines_ += 4 + 2 + 1 + 1;
   if (escaped_length(area.name) >= kLineLimit)
-    add(true, (area.headerLine),
+    add(true, area.headerLine,
         "the area name " + in_quotes(area.name) +
             " is too long once escaped for IPF (256 bytes at "
             "most): the run would end with error 26");
@@ -74,12 +75,12 @@ void AreaCheck::begin_area(const AreaRecord& area) {
 void AreaCheck::check_escaped(const ReadLine& line, std::string_view text, const char* what) {
   if (!inBook_) return;
   const std::size_t escaped = escaped_length(text);
-  if (escaped >= kLineLimit) {
-    add(true, (line.place.line),
-        std::string("this ") + what + " is " + std::to_string(escaped) +
-            " bytes long once escaped for IPF (256 at most): "
-            "the run would end with error 26");
-  }
+  if (escaped < kLineLimit) return;
+  // A list can hold any number of such lines: the first few are named, the rest counted.
+  if (++tooLong_ > static_cast<std::int64_t>(kLinesNamed)) return;
+  add(true, line.place.line,
+      std::string("this ") + what + " is " + std::to_string(escaped) +
+          " bytes long once escaped for IPF (256 at most): the run would end with error 26");
 }
 
 void AreaCheck::header_line(const ReadLine& line) {
@@ -107,7 +108,7 @@ void AreaCheck::entry_description(std::string_view description, std::int64_t con
   escaped_.resize(escaped_length(description));
   escape_to(description, escaped_.data());
   if (escaped_.size() >= capacity) {
-    add(true, (entryLine_),
+    add(true, entryLine_,
         "this description is " + std::to_string(escaped_.size()) +
             " bytes long once escaped for IPF, more than its buffer "
             "of " +
@@ -224,23 +225,29 @@ void AreaCheck::area_end(AreaEnd, const LinePlace&) {
   totals_.fileEntries += entries_;
   totals_.continuationLines += continuations_;
   totals_.otherLines += others_;
-  add(false, (area.headerLine),
+  add(false, area.headerLine,
       "area " + in_quotes(area.name) + " in group " + in_quotes(area.group) + ": " +
           std::to_string(entries_) + " file entries, " + std::to_string(continuations_) +
           " continuation lines, " + std::to_string(others_) + " other lines");
   if (area.group == kUndefinedGroup) {
-    add(false, (area.headerLine),
+    add(false, area.headerLine,
         "area " + in_quotes(area.name) + " is named in no group and goes to " + kUndefinedGroup +
             (options_.omitUndefined ? ", which /nu leaves out of the book" : ""));
   }
+  if (tooLong_ > static_cast<std::int64_t>(kLinesNamed)) {
+    add(true, area.headerLine,
+        "area " + in_quotes(area.name) + ": " +
+            std::to_string(tooLong_ - static_cast<std::int64_t>(kLinesNamed)) +
+            " more lines are too long once escaped for IPF: the run would end with error 26");
+  }
   if (entries_ == 0)
-    add(true, (area.headerLine), "area " + in_quotes(area.name) + " has no file entry");
+    add(true, area.headerLine, "area " + in_quotes(area.name) + " has no file entry");
   if (2 * column_.entries < column_.candidates) {
     column_.area = &area;
     fewEntries_.push_back(column_);
   }
   if (cutDescriptions_ > 0) {
-    add(false, (area.headerLine),
+    add(false, area.headerLine,
         "area " + in_quotes(area.name) + ": " + std::to_string(cutDescriptions_) +
             (cutDescriptions_ == 1 ? " description is" : " descriptions are") +
             " longer than 253 bytes once escaped and cut into several definitions "

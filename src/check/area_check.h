@@ -91,6 +91,7 @@ class AreaCheck : public AreaSink, public ReadingHost {
   std::int64_t others_ = 0;
   std::int64_t entryLine_ = 0;  // the line of the entry last begun
   std::int64_t cutDescriptions_ = 0;
+  std::int64_t tooLong_ = 0;  // lines too long for IPF
   std::vector<std::int64_t> cutLines_;
   ColumnStats column_;
 

@@ -37,6 +37,7 @@ void check_list_lines(Report& report, const ListLayout& layout, FileListReader& 
   std::string_view raw;
   std::int64_t fileLine = 1;
   std::int64_t tabLines = 0;
+  std::int64_t tooLong = 0;
   std::vector<std::int64_t> firstTabLines;
   bool leading = true;
   bool inTrailer = false;
@@ -55,7 +56,7 @@ void check_list_lines(Report& report, const ListLayout& layout, FileListReader& 
     }
     if (options.ipfLineLimit && (leading || inTrailer)) {
       const std::size_t escaped = escaped_length(line.substr(0, stripped_length(line)));
-      if (escaped >= kLineLimit) {
+      if (escaped >= kLineLimit && ++tooLong <= static_cast<std::int64_t>(kLinesNamed)) {
         report.warning({path, thisLine},
                        std::string("this line of the ") + (leading ? "opening text" : "trailer") +
                            " is " + std::to_string(escaped) +
@@ -63,6 +64,11 @@ void check_list_lines(Report& report, const ListLayout& layout, FileListReader& 
                            "end with error 26");
       }
     }
+  }
+  if (tooLong > static_cast<std::int64_t>(kLinesNamed)) {
+    report.warning({path, 0}, std::to_string(tooLong - static_cast<std::int64_t>(kLinesNamed)) +
+                                  " more lines of the opening text and the trailer are too "
+                                  "long once escaped for IPF: the run would end with error 26");
   }
   if (tabLines > 0) {
     report.warning({path, firstTabLines.front()},
