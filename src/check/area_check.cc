@@ -13,26 +13,9 @@ namespace zenta {
 namespace {
 
 constexpr std::size_t kLineLimit = 257;
-constexpr std::size_t kLinesNamed = 5;
 // A file entry's name takes columns 1 to 12 and column 13 is a blank, so a description
 // column before 15 would cut into the name.
 constexpr std::size_t kFirstSensibleColumn = 15;
-
-std::string line_list(const std::vector<std::int64_t>& lines, std::int64_t total) {
-  std::string text;
-  for (std::size_t i = 0; i < lines.size(); ++i)
-    text += (i > 0 ? ", " : "") + std::to_string(lines[i]);
-  if (total > static_cast<std::int64_t>(lines.size())) text += ", ...";
-  return text;
-}
-
-std::string folded(std::string_view text) {
-  std::string result(text);
-  for (char& c : result) {
-    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-  }
-  return result;
-}
 
 }  // namespace
 
@@ -55,7 +38,7 @@ void AreaCheck::begin_area(const AreaRecord& area) {
   column_ = ColumnStats();
   if (!inBook_) return;
   pageLines_ = 0;
-  if (groupsSeen_.insert(folded(area.group)).second) {
+  if (groupsSeen_.insert(folded_case(area.group)).second) {
     if (escaped_length(area.group) >= kLineLimit)
       add(true, area.headerLine,
           "the group name " + in_quotes(area.group) +
@@ -196,7 +179,7 @@ void AreaCheck::finish(AreaReader& reader) {
               " of its " + std::to_string(stats.candidates) +
               " lines that could be file entries is read as one; DESCRIPTIONCOLUMN = " +
               std::to_string(column) + " would make " + std::to_string(gained) +
-              " of them file entries (lines " + line_list(sink.lines, sink.count) + ")");
+              " of them file entries (lines " + line_numbers(sink.lines, sink.count) + ")");
     }
   }
   flush();
@@ -252,7 +235,7 @@ void AreaCheck::area_end(AreaEnd, const LinePlace&) {
             (cutDescriptions_ == 1 ? " description is" : " descriptions are") +
             " longer than 253 bytes once escaped and cut into several definitions "
             "(lines " +
-            line_list(cutLines_, cutDescriptions_) + ")");
+            line_numbers(cutLines_, cutDescriptions_) + ")");
   }
 }
 

@@ -13,14 +13,6 @@ namespace zenta {
 
 namespace {
 
-std::string upper_case(std::string_view text) {
-  std::string result(text);
-  for (char& c : result) {
-    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-  }
-  return result;
-}
-
 bool is_blank(char c) {
   return c == ' ' || c == '\t';
 }
@@ -156,7 +148,7 @@ void ConfigCheck::check_unread_line(const ConfigLineRecord& line) {
   strip_trailing(stripped);
   if (skip_blanks(stripped) == stripped.size()) return;  // empty, or blanks only
   const KeyLike key = cut_key_like(stripped);
-  const std::string upper = upper_case(key.name);
+  const std::string upper = folded_case(key.name);
   const std::string shown = in_quotes(stripped);
   if (is_known_key(upper)) {
     const std::string fault = format_fault(key, upper, upper != key.name);
@@ -189,7 +181,7 @@ void ConfigCheck::check_key_after_groups(const ConfigLineRecord& line, const std
   std::string stripped = line.text;
   strip_trailing(stripped);
   const KeyLike key = cut_key_like(stripped);
-  if (!key.hasEquals || !is_known_key(upper_case(key.name))) return;
+  if (!key.hasEquals || !is_known_key(folded_case(key.name))) return;
   std::string readAs =
       group == nullptr ? "the name of a group" : "an area of group " + in_quotes(*group);
   pend(true, line.number,
@@ -296,13 +288,13 @@ void ConfigCheck::after_scan(const Configuration& config, const ScanResult& scan
       strip_trailing(name);
       name.erase(0, skip_blanks(name));
       if (name.size() > kMaxNameLength) name.resize(kMaxNameLength);
-      if (groupLine.emplace(upper_case(name), line.number).second)
+      if (groupLine.emplace(folded_case(name), line.number).second)
         groupsInOrder.emplace_back(name, line.number);
       continue;
     }
     if (line.kind != ConfigLineKind::AreaName || definition >= config.definitions.size()) continue;
     const AreaDefinition& area = config.definitions[definition++];
-    ++areasListed[upper_case(area.group)];
+    ++areasListed[folded_case(area.group)];
     const auto [earlier, first] =
         firstListing.emplace(area.name, std::make_pair(line.number, area.group));
     if (!first) {
@@ -329,7 +321,7 @@ void ConfigCheck::after_scan(const Configuration& config, const ScanResult& scan
         std::any_of(scan.areas.begin(), scan.areas.end(),
                     [&](const AreaRecord& a) { return compare_nocase(a.group, name) == 0; });
     if (hasArea) continue;
-    const std::size_t listed = areasListed[upper_case(name)];
+    const std::size_t listed = areasListed[folded_case(name)];
     pend(true, (number),
          "group " + in_quotes(name) + " ends up without areas: " +
              (listed == 0 ? std::string("it lists none")

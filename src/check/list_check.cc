@@ -9,18 +9,6 @@ namespace zenta {
 namespace {
 
 constexpr std::size_t kLineLimit = 257;
-constexpr std::size_t kLinesNamed = 5;
-
-/// "3, 4 and 9" or "3, 4, 9, 12, 20, ...": the first few line numbers of a finding.
-std::string first_lines(const std::vector<std::int64_t>& lines, std::int64_t total) {
-  std::string text;
-  for (std::size_t i = 0; i < lines.size(); ++i) {
-    if (i > 0) text += ", ";
-    text += std::to_string(lines[i]);
-  }
-  if (total > static_cast<std::int64_t>(lines.size())) text += ", ...";
-  return text;
-}
 
 }  // namespace
 
@@ -75,7 +63,7 @@ void check_list_lines(Report& report, const ListLayout& layout, FileListReader& 
                    std::to_string(tabLines) + (tabLines == 1 ? " line holds" : " lines hold") +
                        " TAB bytes, which count as one column each without TABSIZE (try "
                        "TABSIZE = 8); lines " +
-                       first_lines(firstTabLines, tabLines));
+                       line_numbers(firstTabLines, tabLines));
   }
 }
 

@@ -60,4 +60,22 @@ std::string in_quotes(std::string_view text) {
   return result;
 }
 
+std::string line_numbers(const std::vector<std::int64_t>& lines, std::int64_t total) {
+  std::string text;
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    if (i > 0) text += ", ";
+    text += std::to_string(lines[i]);
+  }
+  if (total > static_cast<std::int64_t>(lines.size())) text += ", ...";
+  return text;
+}
+
+std::string folded_case(std::string_view text) {
+  std::string result(text);
+  for (char& c : result) {
+    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+  }
+  return result;
+}
+
 }  // namespace zenta

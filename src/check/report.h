@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace zenta {
 
@@ -52,5 +53,15 @@ class Report {
 /// that a finding stays on one line; other bytes, backslashes and quotes included, are kept
 /// as they are (area names are often DOS paths).
 std::string in_quotes(std::string_view text);
+
+/// "3, 4, 9" for the first few line numbers of a finding, with ", ..." when `total` is more.
+std::string line_numbers(const std::vector<std::int64_t>& lines, std::int64_t total);
+
+/// How many lines a finding names before it only counts the rest.
+inline constexpr std::size_t kLinesNamed = 5;
+
+/// The text with a-z folded to A-Z, the letters that compare_nocase folds: names that
+/// give the same form are one group.
+std::string folded_case(std::string_view text);
 
 }  // namespace zenta

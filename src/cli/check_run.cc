@@ -45,11 +45,7 @@ class ProgressToErrors {
 std::int64_t count_groups(const ScanResult& scan) {
   std::set<std::string> groups;
   for (const AreaRecord& area : scan.areas) {
-    std::string folded = area.group;
-    for (char& c : folded) {
-      if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-    }
-    groups.insert(folded);
+    groups.insert(folded_case(area.group));
   }
   return static_cast<std::int64_t>(groups.size());
 }
