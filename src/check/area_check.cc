@@ -4,8 +4,6 @@
 
 #include "base/fatal.h"
 #include "base/text.h"
-#include "ipf/area_page.h"
-#include "ipf/wrap.h"
 #include "reading/line_rules.h"
 
 namespace zenta {
@@ -20,8 +18,13 @@ constexpr std::size_t kFirstSensibleColumn = 15;
 }  // namespace
 
 AreaCheck::AreaCheck(Report& report, const ListLayout& layout, const BookOptions& options,
-                     const std::string& fileListPath, bool ipfBook)
-    : report_(report), layout_(layout), options_(options), path_(fileListPath), ipfBook_(ipfBook) {}
+                     const std::string& fileListPath, const IpfRules* rules)
+    : report_(report),
+      layout_(layout),
+      options_(options),
+      path_(fileListPath),
+      ipfBook_(rules != nullptr),
+      rules_(rules != nullptr ? *rules : IpfRules()) {}
 
 void AreaCheck::end_reading(int code, const std::string& message) {
   flush();  // what was found before the error
@@ -87,7 +90,7 @@ void AreaCheck::entry_description(std::string_view description, std::int64_t con
   // The description buffer holds at least this much for the description; it may hold more
   // when a longer one came before it in the book.
   const std::size_t capacity = static_cast<std::size_t>(
-      description_capacity_for(static_cast<std::int64_t>(description.size())));
+      rules_.descriptionCapacity(static_cast<std::int64_t>(description.size())));
   escaped_.resize(escaped_length(description));
   escape_to(description, escaped_.data());
   if (escaped_.size() >= capacity) {
@@ -97,12 +100,7 @@ void AreaCheck::entry_description(std::string_view description, std::int64_t con
             "of " +
             std::to_string(capacity) + " bytes holds: the run can end with error 26");
   }
-  std::size_t start = 0;
-  std::int64_t pieces = 1;
-  while (escaped_.size() - start > kMaxPiece) {
-    start = find_break(escaped_, start) + 1;
-    ++pieces;
-  }
+  const std::int64_t pieces = rules_.definitions(escaped_);
   pageLines_ += 2 * pieces - 1;
   if (pieces > 1) {
     ++cutDescriptions_;

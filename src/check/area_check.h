@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <set>
 #include <string>
 #include <unordered_map>
@@ -17,6 +18,16 @@
 
 namespace zenta {
 
+/// The rules of the IPF writer that its book's findings depend on; the run that puts the
+/// writers together hands them over, so that one writer does not reach into another.
+struct IpfRules {
+  /// The description buffer's capacity once the longest description so far had this many
+  /// bytes.
+  std::function<std::int64_t(std::int64_t)> descriptionCapacity;
+  /// How many definitions an escaped description is cut into.
+  std::function<std::int64_t(std::string_view)> definitions;
+};
+
 /// The findings on each area as the shared reading hands its lines on: the counts of file
 /// entries, continuation lines and other lines, an area without file entries, a
 /// DESCRIPTIONCOLUMN that makes few lines entries when another would make most of them,
@@ -24,9 +35,9 @@ namespace zenta {
 /// descriptions cut into several definitions and the counted lines of the document.
 class AreaCheck : public AreaSink, public ReadingHost {
  public:
-  /// `ipfBook`: the run writes the IPF book, whose limits apply.
+  /// `rules`: the run writes the IPF book, whose limits apply (nullptr: it does not).
   AreaCheck(Report& report, const ListLayout& layout, const BookOptions& options,
-            const std::string& fileListPath, bool ipfBook);
+            const std::string& fileListPath, const IpfRules* rules);
 
   /// Before each area is read.
   void begin_area(const AreaRecord& area);
@@ -82,6 +93,7 @@ class AreaCheck : public AreaSink, public ReadingHost {
   const BookOptions& options_;
   const std::string& path_;
   const bool ipfBook_;
+  const IpfRules rules_;
 
   // The area being read.
   const AreaRecord* area_ = nullptr;

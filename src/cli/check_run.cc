@@ -16,7 +16,9 @@
 #include "index/file_date.h"
 #include "index/file_list.h"
 #include "index/scan.h"
+#include "ipf/area_page.h"
 #include "ipf/document.h"
+#include "ipf/wrap.h"
 #include "reading/area_reader.h"
 
 namespace zenta {
@@ -41,6 +43,18 @@ class ProgressToErrors {
  private:
   std::FILE* out_;
 };
+
+IpfRules ipf_rules() {
+  IpfRules rules;
+  rules.descriptionCapacity = description_capacity_for;
+  rules.definitions = [](std::string_view escaped) {
+    std::int64_t pieces = 1;
+    for (std::size_t start = 0; escaped.size() - start > kMaxPiece; ++pieces)
+      start = find_break(escaped, start) + 1;
+    return pieces;
+  };
+  return rules;
+}
 
 std::int64_t count_groups(const ScanResult& scan) {
   std::set<std::string> groups;
@@ -81,7 +95,6 @@ int run_check(RunOptions options, const std::string& systemName) {
   ScanResult scan;
   open_file_list(options.fileListName, fileList, scan);
   register_input(scan.fileListPath);
-  fileList.set_tab_size(config.layout.tabSize);
   std::string dateText;
   if (options.dateInTitle) {
     std::string scratch;
@@ -97,7 +110,9 @@ int run_check(RunOptions options, const std::string& systemName) {
   check_list_lines(report, config.layout, fileList, scan, pass);
 
   // The areas in the order of the list, read as every writer reads them.
-  AreaCheck areaCheck(report, config.layout, options, scan.fileListPath, ipfBook);
+  const IpfRules rules = ipf_rules();
+  AreaCheck areaCheck(report, config.layout, options, scan.fileListPath,
+                      ipfBook ? &rules : nullptr);
   const std::vector<std::int64_t> starts = area_starts(scan);
   AreaReader reader(config.layout, fileList, scan.fileListPath, starts, areaCheck);
   for (const AreaRecord& area : scan.areas) {

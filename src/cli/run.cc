@@ -44,7 +44,6 @@ int run_phases(const std::vector<std::string>& args) {
   ScanResult scan;
   open_file_list(options.fileListName, fileList, scan);
   register_input(scan.fileListPath);
-  fileList.set_tab_size(config.layout.tabSize);
   std::string dateText;
   if (options.dateInTitle) {
     std::string scratch;

@@ -55,8 +55,8 @@ enum class Key {
   Trailer,
   FilesLine,
   DescriptionColumn,
-  TabSize,
-  Order
+  Order,
+  TabSize
 };
 
 struct KeyText {
@@ -70,7 +70,8 @@ constexpr KeyText kKeys[] = {
     {Key::NameLine, "NAMELINE = "},   {Key::NameTag, "NAMETAG = "},
     {Key::NameLen, "NAMELEN = "},     {Key::Trailer, "TRAILER = "},
     {Key::FilesLine, "FILESLINE = "}, {Key::DescriptionColumn, "DESCRIPTIONCOLUMN = "},
-    {Key::TabSize, "TABSIZE = "},     {Key::Order, "ORDER = "},
+    {Key::Order, "ORDER = "},
+    {Key::TabSize, "TABSIZE = "},
 };
 
 std::string cut_name(std::string_view name) {
@@ -116,11 +117,11 @@ bool apply_key_line(const std::string& line, Configuration& config) {
       case Key::DescriptionColumn:
         layout.descriptionColumn = parse_number(value);
         break;
-      case Key::TabSize:
-        layout.tabSize = parse_tab_size(value);
-        break;
       case Key::Order:
         config.orderText = value;
+        break;
+      case Key::TabSize:
+        layout.tabSize = parse_tab_size(value);
         break;
     }
     return false;
@@ -167,6 +168,12 @@ class GroupsReader {
   bool expectGroup_ = true;
 };
 
+/// TABSIZE, when given: error 69 for a value that is no number from 1 to 32, else its echo.
+void check_and_echo_tab_size(const ListLayout& layout) {
+  if (layout.tabSize < 0) fatal_exit(69, "TABSIZE must be a number from 1 to 32");
+  if (layout.tabSize > 0) progress("\n tab stops every %d columns ", layout.tabSize);
+}
+
 /// ORDER, when given: error 68 for a value that names no order, else its echo line.
 void check_and_echo_order(Configuration& config) {
   if (config.orderText.empty()) return;
@@ -199,10 +206,9 @@ void validate_and_echo(Configuration& config) {
   progress("\n files beginning in line: %d ", layout.filesLine);
   if (layout.descriptionColumn == 0) fatal_exit(66, "DescriptionColumn undefined");
   progress("\n file description beginning in column: %d ", layout.descriptionColumn);
+  check_and_echo_tab_size(layout);
   check_and_echo_order(config);
   progress("\n %zu areas defined ", config.definitions.size());
-  if (layout.tabSize < 0) fatal_exit(69, "TABSIZE must be a number from 1 to 32");
-  if (layout.tabSize > 0) progress("\n tab stops every %d columns ", layout.tabSize);
 }
 
 void record_line(ConfigRecord& record, const std::string& line, std::int64_t fileLine) {

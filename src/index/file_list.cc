@@ -30,7 +30,7 @@ bool FileListReader::open(const std::string& path) {
   buffer_.assign(kBufferSize + kSlack, '\0');
   begin_ = end_ = 0;
   consumed_ = 0;
-  lineFeeds_ = 0;
+  unendedReads_ = 0;
   nextRead_ = kBufferSize;
   readAhead_ = -1;
   nextNul_ = 0;
@@ -92,7 +92,7 @@ FileListReader::Result FileListReader::read_line_slowly(std::string_view& text,
   const std::size_t length = lf < window ? lf + 1 : window;
   // A read error ends a read that has no line feed yet, as fgets does: what it read is lost.
   if (failed_ && lf == window && length == available) return Result::Error;
-  lineFeeds_ += lf < window;
+  if (lf == window) ++unendedReads_;
   const std::string_view bytes(line, length);
   raw = bytes;
   text = bytes;
@@ -103,12 +103,11 @@ FileListReader::Result FileListReader::read_line_slowly(std::string_view& text,
   }
   consumed_ += static_cast<std::int64_t>(length);
   begin_ += length;
-  if (tabSize_ != 0) expand_tabs_of(text, raw);
+  if (tabSize_ != 0 && has_tab(line, length)) expand_tabs_of(text, raw);
   return Result::Line;
 }
 
 void FileListReader::expand_tabs_of(std::string_view& text, std::string_view& raw) {
-  if (std::memchr(raw.data(), '\t', raw.size()) == nullptr) return;
   const bool cut = text.size() < raw.size();
   expand_tabs(raw, tabSize_, expanded_);
   raw = expanded_;
@@ -131,7 +130,7 @@ bool FileListReader::check_position() {
 
 void FileListReader::seek(std::int64_t offset, std::int64_t readAhead) {
   readAhead_ = readAhead;
-  lineFeeds_ = 0;
+  unendedReads_ = 0;
   // A target inside the bytes already read needs no new read.
   const std::int64_t bufferStart = consumed_ - static_cast<std::int64_t>(begin_);
   const std::int64_t bufferEnd = consumed_ + static_cast<std::int64_t>(end_ - begin_);

@@ -46,13 +46,13 @@ class FileListReader {
       const std::size_t lf = find_line_feed(line, kMaxRead);
       const std::size_t length = lf < kMaxRead ? lf + 1 : kMaxRead;
       if (begin_ + length <= nextNul_) {
-        lineFeeds_ += lf < kMaxRead;
+        if (lf >= kMaxRead) ++unendedReads_;
         const std::string_view bytes(line, length);
         raw = bytes;
         text = bytes;
         consumed_ += static_cast<std::int64_t>(length);
         begin_ += length;
-        if (tabSize_ != 0) expand_tabs_of(text, raw);
+        if (tabSize_ != 0 && has_tab(line, length)) expand_tabs_of(text, raw);
         return Result::Line;
       }
     }
@@ -73,9 +73,10 @@ class FileListReader {
     return true;
   }
 
-  /// Line feeds in the lines handed out since the file was opened or last positioned: the
-  /// file's line of the next line, less the line it started on.
-  std::int64_t line_feeds() const { return lineFeeds_; }
+  /// Lines handed out since the file was opened or last positioned that end without a line
+  /// feed: pieces of a longer line, or the file's last line. A count of reads less these is
+  /// a count of the file's own lines.
+  std::int64_t unended_reads() const { return unendedReads_; }
 
   /// Byte offset at which the next line begins, for a reader that was positioned (seek) or
   /// has read from the start: no question to the stream.
@@ -103,7 +104,20 @@ class FileListReader {
     return window;
   }
 
+  /// True when `line[0, size)` holds a TAB byte. Looks at up to 31 bytes past the line, which
+  /// the buffer holds (the bytes after it, or the slack); a block test inline beats a call.
+  static bool has_tab(const char* line, std::size_t size) {
+    using namespace byte_scan;
+    for (std::size_t i = 0; i < size; i += 2 * kBlock) {
+      const unsigned tabs = equal_mask(load_block(line + i), '\t') |
+                            (equal_mask(load_block(line + i + kBlock), '\t') << kBlock);
+      if (tabs != 0) return i + first_bit(tabs) < size;
+    }
+    return false;
+  }
+
   Result read_line_slowly(std::string_view& text, std::string_view& raw);
+  /// Expands the TABs of a line just read, which has some.
   void expand_tabs_of(std::string_view& text, std::string_view& raw);
   bool check_position();
   bool fill();
@@ -111,15 +125,15 @@ class FileListReader {
 
   std::FILE* file_ = nullptr;
   std::vector<char> buffer_;
-  std::size_t begin_ = 0;        // first unread byte in buffer_
-  std::size_t end_ = 0;          // one past the last valid byte in buffer_
-  std::int64_t consumed_ = 0;    // offset of buffer_[begin_] in the file
-  std::int64_t lineFeeds_ = 0;   // in the lines handed out since open() or seek()
-  std::size_t nextRead_ = 0;     // bytes the next refill asks for
-  std::int64_t readAhead_ = -1;  // file offset at which refills stop for now, or -1
-  std::size_t nextNul_ = 0;      // first NUL byte in buffer_ at or after the last search, or end_
-  std::size_t tabSize_ = 0;      // 0: TABs stay
-  std::string expanded_;         // the line as read with its TABs expanded
+  std::size_t begin_ = 0;          // first unread byte in buffer_
+  std::size_t end_ = 0;            // one past the last valid byte in buffer_
+  std::int64_t consumed_ = 0;      // offset of buffer_[begin_] in the file
+  std::int64_t unendedReads_ = 0;  // since open() or seek(): see unended_reads()
+  std::size_t nextRead_ = 0;       // bytes the next refill asks for
+  std::int64_t readAhead_ = -1;    // file offset at which refills stop for now, or -1
+  std::size_t nextNul_ = 0;        // first NUL byte in buffer_ at or after the last search, or end_
+  std::size_t tabSize_ = 0;        // 0: TABs stay
+  std::string expanded_;           // the line as read with its TABs expanded
   bool atEnd_ = false;
   bool failed_ = false;
   bool positionChecked_ = false;

@@ -98,8 +98,9 @@ class Scanner {
   }
 
   void handle_header(std::string_view line) {
-    // The header line's own line feed is counted already.
-    const std::int64_t headerLine = reader_.line_feeds() - (raw_.back() == '\n' ? 1 : 0) + 1;
+    // The reads before the header line, less those that ended inside a line, plus one.
+    const std::int64_t headerLine =
+        lineNumber_ - reader_.unended_reads() + (raw_.back() == '\n' ? 0 : 1);
     for (std::int64_t i = 1; i < layout_.nameLine; ++i) read_header_line(line, 212);
     std::string name;
     if (!extract_area_name(layout_, line, name)) {
@@ -108,8 +109,9 @@ class Scanner {
     }
     if (name.empty()) {
       progress("\n Warning: empy Areaname in Line %lld ", static_cast<long long>(lineNumber_));
-      // The file's line of the name line: the last one read.
-      const std::int64_t nameLine = reader_.line_feeds() - (raw_.back() == '\n' ? 1 : 0) + 1;
+      // The file's line of the name line, the last one read, counted as the header's.
+      const std::int64_t nameLine =
+          lineNumber_ - reader_.unended_reads() + (raw_.back() == '\n' ? 0 : 1);
       if (observer_ != nullptr) observer_->empty_area_name(nameLine);
       return;
     }
@@ -142,9 +144,7 @@ class Scanner {
   ScanResult& result_;
   ScanObserver* observer_;
   std::string_view raw_;
-  std::int64_t lineNumber_ = 0;    // reads so far: a line longer than 255 bytes counts twice
-  std::int64_t fileLine_ = 0;      // the file's line of the last line read by run()
-  std::int64_t nextFileLine_ = 1;  // the file's line of the next line
+  std::int64_t lineNumber_ = 0;  // reads so far: a line longer than 255 bytes counts twice
   std::int64_t nextLineOffset_ = 0;
   int undefinedCount_ = 0;
   bool foundTrailer_ = false;
@@ -156,6 +156,9 @@ class Scanner {
 void scan_file_list(const Configuration& config, FileListReader& reader, ScanResult& result,
                     ScanObserver* observer) {
   progress("\n reading %s ", result.fileListPath.c_str());
+  // From here on the reader hands out lines with their TABs expanded, for the scan and for
+  // every writer after it (readers opened later, such as the page workers', are told alike).
+  reader.set_tab_size(config.layout.tabSize);
   Scanner(config, reader, result, observer).run();
 }
 

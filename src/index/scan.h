@@ -22,6 +22,7 @@ class ScanObserver {
 
 /// Scans the open file list from its start into the area table: every area header, its name
 /// and group, the header offsets and the trailer offset. Writes the scan's console lines.
+/// Sets the reader's tab size (TABSIZE) for this and every later read.
 void scan_file_list(const Configuration& config, FileListReader& reader, ScanResult& result,
                     ScanObserver* observer = nullptr);
 

@@ -24,6 +24,8 @@ constexpr Markup kDefinitionPrefix("\n:dd.");
 /// Writes one area page from what the reading hands on; it lives for the page only.
 class AreaPageWriter final : public AreaSink {
  public:
+  static constexpr bool kIgnoresPlaces = true;  // IPF pages say nothing of where lines lie
+
   AreaPageWriter(PageContext& context, OutputFile& out) : ctx_(context), out_(out) {}
 
   void write_heading(const AreaRecord& area, const std::string& groupTitle) {
@@ -59,7 +61,8 @@ class AreaPageWriter final : public AreaSink {
     ctx_.lineBudget += 1;
   }
 
-  void entry_description(std::string_view description, std::int64_t) override {
+  [[gnu::always_inline]] void entry_description(std::string_view description,
+                                                std::int64_t) override {
     const std::int64_t size = static_cast<std::int64_t>(description.size());
     // The buffer doubles whenever a description outgrows half of it; its capacity is the
     // escaping limit of this and every later description.
@@ -104,6 +107,11 @@ class AreaPageWriter final : public AreaSink {
         return;
       }
     }
+    write_long_description(description);
+  }
+
+  /// The general path: escaped into the work area, then cut into pieces.
+  [[gnu::noinline]] void write_long_description(std::string_view description) {
     // The work area only grows, so it is not cleared before each use; escaping gives up as
     // soon as the escaped form reaches the buffer's capacity.
     std::string& work = ctx_.escapedDescription;

@@ -12,6 +12,17 @@
 
 namespace zenta {
 
+/// True unless the sink's type says that it never looks at where its lines lie
+/// (`static constexpr bool kIgnoresPlaces = true;`): the reading then does not work them out.
+template <typename Sink>
+constexpr bool wants_places() {
+  if constexpr (requires { Sink::kIgnoresPlaces; }) {
+    return !Sink::kIgnoresPlaces;
+  } else {
+    return true;
+  }
+}
+
 /// The reading of one area; it lives for the area only. A template over the sink, so that a
 /// writer of a final type gets its calls inlined into the loop over the lines.
 template <typename Sink>
@@ -51,7 +62,7 @@ class AreaPass {
         more = read_next(line, 113);
       }
     }
-    sink_.area_end(AreaEnd::EndOfFile, next_place());
+    sink_.area_end(AreaEnd::EndOfFile, kPlaces ? next_place() : LinePlace{});
   }
 
  private:
@@ -75,16 +86,19 @@ class AreaPass {
     reader_.host_->fail(code, message);
   }
 
-  /// Where the next line begins. (A writer that never looks at the places of its lines gets
-  /// this dropped by the compiler.)
+  static constexpr bool kPlaces = wants_places<Sink>();
+
+  /// Where the next line begins.
   LinePlace next_place() const {
-    return {fileList_.next_offset(), firstLine_ + fileList_.line_feeds()};
+    return {fileList_.next_offset(), firstLine_ + reads_ - fileList_.unended_reads()};
   }
 
   /// Reads the next line and notes where it lies.
   FileListReader::Result read(ReadLine& line) {
-    line.place = next_place();
-    return fileList_.read_line(line.asRead);
+    if constexpr (kPlaces) line.place = next_place();
+    const FileListReader::Result status = fileList_.read_line(line.asRead);
+    if constexpr (kPlaces) reads_ += status == FileListReader::Result::Line;
+    return status;
   }
 
   void read_or_fail(ReadLine& line, int endCode, int errorCode) {
@@ -145,6 +159,7 @@ class AreaPass {
   Sink& sink_;
   const std::int32_t dc_;
   std::int64_t firstLine_ = 0;  // the file's line of the area's first line
+  std::int64_t reads_ = 0;      // lines read since the seek to the area
 };
 
 /// Reads one area's lines into `sink`, which may be of any type with the calls of AreaSink.

@@ -33,13 +33,11 @@ class AreaReader {
   /// without virtual calls.)
   void read(const AreaRecord& area, AreaSink& sink);
 
+  /// The layout settings the lines are read by.
   const ListLayout& layout() const { return layout_; }
 
   /// Makes room in the description buffer before the first area; may throw std::bad_alloc.
   void reserve_description(std::size_t capacity) { description_.reserve(capacity); }
-
-  /// Reports the errors of later reads to `host`.
-  void set_host(ReadingHost& host) { host_ = &host; }
 
  private:
   template <typename Sink>

@@ -396,3 +396,62 @@ TEST_F(ConfigurationFile, ReadErrorEndsTheRunWithError209) {
 
 }  // namespace
 }  // namespace zenta
+
+namespace zenta {
+namespace {
+
+/// The echo lines of kKeys without the count line, which comes after those of the new keys.
+std::string echo_of_settings(const std::string& path) {
+  return " reading " + path +
+         " \n area header starts with: ==== "
+         "\n areaname in line: 2 "
+         "\n no areanametag, areaname begins in first column"
+         "\n areanamelength: 40 "
+         "\n no Trailer"
+         "\n files beginning in line: 4 "
+         "\n file description beginning in column: 31 ";
+}
+
+TEST_F(ConfigurationFile, TabSizeTakesANumberFrom1To32AndIsEchoedAfterTheSettings) {
+  const struct {
+    const char* value;
+    int tabSize;  // 0: error 69
+  } cases[] = {
+      {"8", 8},         {"1", 1},  {"32", 32},         {"  4", 4}, {"08", 8},
+      {"0", 0},         {"33", 0}, {"eight", 0},       {"-8", 0},  {"+8", 0},
+      {"8 columns", 0}, {"4x", 0}, {"99999999999", 0},
+  };
+  for (const auto& c : cases) {
+    CapturedConsole console;
+    const std::string text = kKeys + "TABSIZE = " + c.value + "\nGROUPS\n";
+    if (c.tabSize == 0) {
+      EXPECT_EQ(read_fails(text), 69) << c.value;
+      EXPECT_EQ(console.err(), "\n error 69: TABSIZE must be a number from 1 to 32") << c.value;
+      EXPECT_EQ(console.out(), echo_of_settings(path_)) << c.value;
+    } else {
+      EXPECT_EQ(read(text).layout.tabSize, c.tabSize) << c.value;
+      EXPECT_EQ(console.out(), echo_of_settings(path_) + "\n tab stops every " +
+                                   std::to_string(c.tabSize) + " columns \n 0 areas defined ")
+          << c.value;
+    }
+  }
+}
+
+TEST_F(ConfigurationFile, WithoutTabSizeTabsStayAndNothingMoreIsEchoed) {
+  EXPECT_EQ(read(kKeys).layout.tabSize, 0);
+  EXPECT_EQ(console_.out(), echo_of_keys(0));
+  // Trimmed, a key line with nothing after its "=" is no key line, as for every key.
+  CapturedConsole again;
+  EXPECT_EQ(read(kKeys + "TABSIZE = \n").layout.tabSize, 0);
+  EXPECT_EQ(again.out(), echo_of_keys(0));
+}
+
+TEST_F(ConfigurationFile, LastTabSizeLineWins) {
+  CapturedConsole console;
+  EXPECT_EQ(read(kKeys + "TABSIZE = 99\nTABSIZE = 4\n").layout.tabSize, 4);
+  CapturedConsole again;
+  EXPECT_EQ(read_fails(kKeys + "TABSIZE = 4\nTABSIZE = 99\n"), 69);
+}
+
+}  // namespace
+}  // namespace zenta

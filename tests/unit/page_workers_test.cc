@@ -71,9 +71,9 @@ struct Outcome {
 };
 
 Outcome render(const ScratchDir& dir, const std::string& list, unsigned workers,
-               bool omitUndefined) {
+               bool omitUndefined, const std::string& keys) {
   const std::string listPath = dir.write("list.lst", list);
-  const std::string configPath = dir.write("list.cfg", kConfig);
+  const std::string configPath = dir.write("list.cfg", keys + kConfig);
   Outcome outcome;
   CapturedConsole console;
   outcome.code = exit_code_of([&] {
@@ -100,6 +100,7 @@ struct WorkerCase {
   std::string list;
   std::optional<int> code;  // what the run ends with
   bool omitUndefined = false;
+  const char* keys = "";  // more key lines for the configuration
 };
 
 TEST(PageWorkers, PagesRenderedAheadGiveTheSameBytesResultsAndErrors) {
@@ -130,17 +131,25 @@ TEST(PageWorkers, PagesRenderedAheadGiveTheSameBytesResultsAndErrors) {
        opening + area(1, long_description(3000, 'x')) + area(2) + area(3) +
            area(4, long_description(1400, ':')) + area(5) + trailer,
        26},
+      // Every reader of the run, the workers' too, expands the TABs.
+      {"TABs expanded on every page",
+       opening + area(1) + area(2, "TAB.ZIP\t\t\t12345 01-02-97\tfirst\r\n\t\t\t\tmore\r\n") +
+           area(3) + area(4, "\tindented\r\n") + area(5) + trailer,
+       std::nullopt, false, "TABSIZE = 8\n"},
   };
   for (const WorkerCase& c : cases) {
     ScratchDir dir;
-    const Outcome alone = render(dir, c.list, 0, c.omitUndefined);
-    const Outcome ahead = render(dir, c.list, 3, c.omitUndefined);
+    const Outcome alone = render(dir, c.list, 0, c.omitUndefined, c.keys);
+    const Outcome ahead = render(dir, c.list, 3, c.omitUndefined, c.keys);
     EXPECT_EQ(alone.code, c.code) << c.label;
     EXPECT_EQ(ahead.code, alone.code) << c.label;
     EXPECT_EQ(ahead.console, alone.console) << c.label;
     EXPECT_EQ(ahead.areas, alone.areas) << c.label;
     EXPECT_EQ(ahead.groups, alone.groups) << c.label;
     EXPECT_GT(alone.ipf.size(), 50000u) << c.label;
+    if (*c.keys != '\0') {
+      EXPECT_EQ(alone.ipf.find('\t'), std::string::npos) << c.label;
+    }
     EXPECT_TRUE(ahead.ipf == alone.ipf) << c.label << ": the IPF files differ (sizes "
                                         << ahead.ipf.size() << " and " << alone.ipf.size() << ")";
   }

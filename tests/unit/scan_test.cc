@@ -112,6 +112,49 @@ TEST(FileListReader, SeekRepositionsAfterTheEndOfTheFile) {
   EXPECT_EQ(text, "abc\n");
 }
 
+TEST(FileListReader, TabSizeExpandsEachReadWhileReadsAndOffsetsCountTheFileBytes) {
+  ScratchDir dir;
+  // 250 bytes and 10 TABs: the first read takes 255 bytes of the file, TABs expanded in it.
+  const std::string longLine = std::string(250, 'a') + std::string(10, '\t') + "z\n";
+  const std::string path =
+      dir.write("list", "a\tb\r\n" + longLine + std::string("c\t\0\td\n", 6) + "\tend");
+  FileListReader reader;
+  ASSERT_TRUE(reader.open(path));
+  reader.set_tab_size(4);
+  const struct {
+    std::int64_t offset;
+    std::string raw;
+    std::string text;
+    std::int64_t unended;  // reads so far that ended inside a line
+  } expected[] = {
+      {0, "a   b\r\n", "a   b\r\n", 0},
+      {5, std::string(250, 'a') + "  " + std::string(16, ' '), std::string(250, 'a') + std::string(18, ' '), 1},
+      {260, std::string(20, ' ') + "z\n", std::string(20, ' ') + "z\n", 1},
+      {267, std::string("c   \0   d\n", 10), "c   ", 1},
+      {273, "    end", "    end", 2},
+  };
+  for (const auto& line : expected) {
+    std::int64_t offset = -1;
+    ASSERT_TRUE(reader.tell(offset));
+    EXPECT_EQ(offset, line.offset);
+    EXPECT_EQ(reader.next_offset(), line.offset);
+    std::string_view text;
+    std::string_view raw;
+    ASSERT_EQ(reader.read_line(text, raw), FileListReader::Result::Line) << line.offset;
+    EXPECT_EQ(raw, line.raw) << line.offset;
+    EXPECT_EQ(text, line.text) << line.offset;
+    EXPECT_EQ(reader.unended_reads(), line.unended) << line.offset;
+  }
+  std::string_view text;
+  EXPECT_EQ(reader.read_line(text), FileListReader::Result::End);
+  // A jump starts the count anew; tab size 0 leaves TABs as they are.
+  reader.seek(0);
+  reader.set_tab_size(0);
+  EXPECT_EQ(reader.unended_reads(), 0);
+  ASSERT_EQ(reader.read_line(text), FileListReader::Result::Line);
+  EXPECT_EQ(text, "a\tb\r\n");
+}
+
 // A list larger than the reader's buffer, read from several places in turn, as the document
 // does; the read-ahead limit only shortens reads, so every line after it still arrives.
 TEST(FileListReader, JumpsAndReadAheadLimitsNeverChangeWhatIsRead) {
