@@ -114,12 +114,12 @@ void ConfigCheck::configuration_read(const ConfigRecord& record, const Configura
         check_number(line);
         break;
       case ConfigLineKind::GroupName:
-        check_key_after_groups(line, nullptr);
+        check_groups_line(line, nullptr);
         break;
       case ConfigLineKind::AreaName:
-        check_key_after_groups(line, definition < config.definitions.size()
-                                         ? &config.definitions[definition].group
-                                         : nullptr);
+        check_groups_line(line, definition < config.definitions.size()
+                                    ? &config.definitions[definition].group
+                                    : nullptr);
         ++definition;
         break;
       default:
@@ -177,13 +177,20 @@ void ConfigCheck::check_unread_line(const ConfigLineRecord& line) {
   if (!groupsMeant_) pend(false, line.number, shown + " is no key line and is ignored");
 }
 
-void ConfigCheck::check_key_after_groups(const ConfigLineRecord& line, const std::string* group) {
+void ConfigCheck::check_groups_line(const ConfigLineRecord& line, const std::string* group) {
   std::string stripped = line.text;
   strip_trailing(stripped);
   const KeyLike key = cut_key_like(stripped);
-  if (!key.hasEquals || !is_known_key(folded_case(key.name))) return;
   std::string readAs =
       group == nullptr ? "the name of a group" : "an area of group " + in_quotes(*group);
+  // Only a ';' in column 1 makes a comment; an indented one is part of a name.
+  if (stripped.find_first_not_of(" \t") != std::string::npos &&
+      stripped[stripped.find_first_not_of(" \t")] == ';') {
+    pend(true, line.number,
+         in_quotes(stripped) + " is read as " + readAs + ": a comment has ';' in column 1");
+    return;
+  }
+  if (!key.hasEquals || !is_known_key(folded_case(key.name))) return;
   pend(true, line.number,
        in_quotes(stripped) + " stands after GROUPS and is read as " + readAs +
            ", not as a key; keys go before the GROUPS line");

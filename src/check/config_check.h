@@ -31,7 +31,7 @@ class ConfigCheck : public ConfigObserver {
  private:
   Place at(std::int64_t line) const { return {path_, line}; }
   void check_unread_line(const ConfigLineRecord& line);
-  void check_key_after_groups(const ConfigLineRecord& line, const std::string* group);
+  void check_groups_line(const ConfigLineRecord& line, const std::string* group);
   void check_number(const ConfigLineRecord& line);
   void check_repeated_keys();
   /// "NAMELINE = 2 from line 3" or "no NAMELINE": what the run reads for the key.
