@@ -96,9 +96,8 @@ void AreaCheck::entry_description(std::string_view description, std::int64_t con
   if (escaped_.size() >= capacity) {
     add(true, entryLine_,
         "this description is " + std::to_string(escaped_.size()) +
-            " bytes long once escaped for IPF, more than its buffer "
-            "of " +
-            std::to_string(capacity) + " bytes holds: the run can end with error 26");
+            " bytes long once escaped for IPF, too long for its buffer of " +
+            std::to_string(capacity) + " bytes: the run can end with error 26");
   }
   const std::int64_t pieces = rules_.definitions(escaped_);
   pageLines_ += 2 * pieces - 1;
