@@ -45,8 +45,8 @@ void AreaCheck::begin_area(const AreaRecord& area) {
     if (escaped_length(area.group) >= kLineLimit)
       add(true, area.headerLine,
           "the group name " + in_quotes(area.group) +
-              " is too long once escaped for IPF (256 bytes at "
-              "most): the run would end with error 26");
+              " is too long once escaped for IPF (256 bytes at most): the run would end with "
+              "error 26");
   }
   // Heading, group line and index entry; the header block opened; the header block closed
   // and the definition list opened; the list closed at the page's end.
@@ -54,8 +54,8 @@ void AreaCheck::begin_area(const AreaRecord& area) {
   if (escaped_length(area.name) >= kLineLimit)
     add(true, area.headerLine,
         "the area name " + in_quotes(area.name) +
-            " is too long once escaped for IPF (256 bytes at "
-            "most): the run would end with error 26");
+            " is too long once escaped for IPF (256 bytes at most): the run would end with "
+            "error 26");
 }
 
 void AreaCheck::check_escaped(const ReadLine& line, std::string_view text, const char* what) {
