@@ -74,9 +74,27 @@ void AreaCheck::header_line(const ReadLine& line) {
   if (inBook_) pageLines_ += 1;
 }
 
-void AreaCheck::header_end() {}
+void AreaCheck::header_end() {
+  firstBodyLine_ = true;
+}
+
+void AreaCheck::look_at_first_body_line(const ReadLine& line) {
+  if (!firstBodyLine_) return;
+  firstBodyLine_ = false;
+  ++areasWithBody_;
+  // A ruler of '-', '=' or box bytes under the column titles: with FILESLINE one too small
+  // it is taken for the first line of the files.
+  if (line.text.empty()) return;
+  const bool hasLetterOrDigit = std::any_of(line.text.begin(), line.text.end(), [](char c) {
+    return (c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
+  });
+  if (hasLetterOrDigit) return;
+  if (rulerLines_.size() < kLinesNamed) rulerLines_.push_back(line.place.line);
+  ++rulerAreas_;
+}
 
 void AreaCheck::entry_term(const ReadLine& line, std::string_view term) {
+  look_at_first_body_line(line);
   ++entries_;
   entryLine_ = line.place.line;
   check_escaped(line, term, "file name and fields");
@@ -108,6 +126,7 @@ void AreaCheck::entry_description(std::string_view description, std::int64_t con
 }
 
 void AreaCheck::other_line(const ReadLine& line) {
+  look_at_first_body_line(line);
   if (line.text.empty()) return;
   ++others_;
   check_escaped(line, line.text, "line");
@@ -155,6 +174,14 @@ class AreaCheck::GainedLines : public AreaSink {
 };
 
 void AreaCheck::finish(AreaReader& reader) {
+  if (2 * rulerAreas_ > areasWithBody_) {
+    add(true, rulerLines_.front(),
+        "in " + std::to_string(rulerAreas_) + " of " + std::to_string(areasWithBody_) +
+            " areas the first line after the header holds no letter or digit (lines " +
+            line_numbers(rulerLines_, rulerAreas_) +
+            "): it looks like a part of the header, which FILESLINE = " +
+            std::to_string(std::int64_t{layout_.filesLine} + 1) + " would make it");
+  }
   // The column that makes most lines of the whole list entries: the rightmost that makes
   // more than half of them entries is where their descriptions most likely begin (further
   // left lie the fields before it, further right blanks only by chance).

@@ -67,6 +67,8 @@ class AreaCheck : public AreaSink, public ReadingHost {
   /// A line that starts with a byte other than a blank could be a file entry for some
   /// DESCRIPTIONCOLUMN; these lines are counted for the column finding.
   void note_candidate(const ReadLine& line, bool isEntry);
+  /// Counts the areas whose first line after the header looks like a ruler.
+  void look_at_first_body_line(const ReadLine& line);
   /// Findings wait until the end (or an error) and are reported in line order.
   void add(bool warning, std::int64_t line, std::string text);
   void flush();
@@ -106,12 +108,16 @@ class AreaCheck : public AreaSink, public ReadingHost {
   std::int64_t tooLong_ = 0;  // lines too long for IPF
   std::vector<std::int64_t> cutLines_;
   ColumnStats column_;
+  bool firstBodyLine_ = false;  // the next line is the first after the header
 
   // The whole list.
   std::vector<ColumnStats> fewEntries_;  // areas where fewer than half are entries
   std::int64_t allCandidates_ = 0;
   std::array<std::int64_t, kColumns> allEntriesAt_{};
   std::vector<Pending> pending_;
+  std::int64_t areasWithBody_ = 0;  // areas with a line after their header
+  std::int64_t rulerAreas_ = 0;     // of them, those whose first such line is a ruler
+  std::vector<std::int64_t> rulerLines_;
 
   Report::Totals totals_;
   std::int64_t pageLines_ = 0;  // of the area being read
