@@ -82,13 +82,14 @@ void AreaCheck::look_at_first_body_line(const ReadLine& line) {
   if (!firstBodyLine_) return;
   firstBodyLine_ = false;
   ++areasWithBody_;
-  // A ruler of '-', '=' or box bytes under the column titles: with FILESLINE one too small
-  // it is taken for the first line of the files.
+  // A ruler of '-', '=' or the like, or of box bytes, under the column titles: with
+  // FILESLINE one too small it is taken for the first line of the files.
   if (line.text.empty()) return;
-  const bool hasLetterOrDigit = std::any_of(line.text.begin(), line.text.end(), [](char c) {
-    return (c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
+  const bool ruler = std::all_of(line.text.begin(), line.text.end(), [](char c) {
+    return std::string_view(" -=_*~+|.").find(c) != std::string_view::npos ||
+           static_cast<unsigned char>(c) >= 0x80;
   });
-  if (hasLetterOrDigit) return;
+  if (!ruler) return;
   if (rulerLines_.size() < kLinesNamed) rulerLines_.push_back(line.place.line);
   ++rulerAreas_;
 }
@@ -177,7 +178,7 @@ void AreaCheck::finish(AreaReader& reader) {
   if (2 * rulerAreas_ > areasWithBody_) {
     add(true, rulerLines_.front(),
         "in " + std::to_string(rulerAreas_) + " of " + std::to_string(areasWithBody_) +
-            " areas the first line after the header holds no letter or digit (lines " +
+            " areas the first line after the header is a ruler (lines " +
             line_numbers(rulerLines_, rulerAreas_) +
             "): it looks like a part of the header, which FILESLINE = " +
             std::to_string(std::int64_t{layout_.filesLine} + 1) + " would make it");
