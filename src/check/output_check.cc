@@ -6,14 +6,14 @@
 
 namespace zenta {
 
-void check_outputs(Report& report, const std::vector<std::string>& outputs) {
+void check_outputs(Report& report, const std::vector<std::string>& outputs, bool inFolder) {
   for (const std::string& output : outputs) {
     const std::string* input = input_replaced_by(output);
     if (input == nullptr) continue;
     report.warning({*input, 0},
                    "the output " + output +
-                       " is this input file: the run would end with error 30 "
-                       "before writing it (/o DIR writes the outputs into another folder)");
+                       " is this input file: the run would end with error 30 before writing it" +
+                       (inFolder ? "" : " (/o DIR writes the outputs into another folder)"));
   }
 }
 

@@ -138,7 +138,7 @@ int run_check(RunOptions options, const std::string& systemName) {
   }
   for (std::string& output : outputs) output = options.outputPlace.path_for(output);
   if (options.outputFolderGiven) check_output_folder(report, options.outputFolder);
-  check_outputs(report, outputs);
+  check_outputs(report, outputs, options.outputFolderGiven);
 
   Report::Totals totals = areaCheck.totals();
   totals.areas = static_cast<std::int64_t>(scan.areas.size());
