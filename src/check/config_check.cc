@@ -104,7 +104,17 @@ void ConfigCheck::configuration_read(const ConfigRecord& record, const Configura
   record_ = record;
   bool groupsSeen = false;
   std::size_t definition = 0;
+  std::int64_t previousLine = 0;
   for (const ConfigLineRecord& line : record_.lines) {
+    // A line of more than 255 bytes is read in pieces, each a line of its own.
+    const bool piece = line.number == previousLine;
+    previousLine = line.number;
+    if (piece) {
+      check_piece(line, groupsSeen);
+      if (line.kind == ConfigLineKind::AreaName) ++definition;
+      if (line.kind == ConfigLineKind::Key && line.keyText == "GROUPS") groupsSeen = true;
+      continue;
+    }
     switch (line.kind) {
       case ConfigLineKind::Unread:
         if (!groupsSeen) check_unread_line(line);
@@ -128,6 +138,29 @@ void ConfigCheck::configuration_read(const ConfigRecord& record, const Configura
   }
   check_repeated_keys();
   flush_pending();
+}
+
+void ConfigCheck::check_piece(const ConfigLineRecord& line, bool inGroups) {
+  std::string stripped = line.text;
+  strip_trailing(stripped);
+  const std::string shown = "line " + std::to_string(line.number) +
+                            " is longer than 255 bytes, and its rest " + in_quotes(stripped);
+  switch (line.kind) {
+    case ConfigLineKind::GroupName:
+    case ConfigLineKind::AreaName:
+      pend(true, line.number,
+           shown + " is read as a line of its own: the name of " +
+               (line.kind == ConfigLineKind::GroupName ? "a group" : "one more area"));
+      break;
+    case ConfigLineKind::Key:
+      pend(true, line.number, shown + " is read as a key line of its own");
+      break;
+    case ConfigLineKind::Unread:
+      if (!inGroups) pend(false, line.number, shown + " is read as a line of its own, and ignored");
+      break;
+    default:
+      break;
+  }
 }
 
 void ConfigCheck::flush_pending() {

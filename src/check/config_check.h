@@ -33,6 +33,8 @@ class ConfigCheck : public ConfigObserver {
   void check_unread_line(const ConfigLineRecord& line);
   void check_groups_line(const ConfigLineRecord& line, const std::string* group);
   void check_number(const ConfigLineRecord& line);
+  /// A line after the first 255 bytes of a longer one.
+  void check_piece(const ConfigLineRecord& line, bool inGroups);
   void check_repeated_keys();
   /// "NAMELINE = 2 from line 3" or "no NAMELINE": what the run reads for the key.
   std::string what_is_read(const std::string& name) const;
