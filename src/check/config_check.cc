@@ -339,7 +339,7 @@ void ConfigCheck::after_scan(const Configuration& config, const ScanResult& scan
         firstListing.emplace(area.name, std::make_pair(line.number, area.group));
     if (!first) {
       if (compare_nocase(earlier->second.second, area.group) != 0) {
-        pend(true, (line.number),
+        pend(true, line.number,
              "area " + in_quotes(area.name) + " is also in group " +
                  in_quotes(earlier->second.second) + " on line " +
                  std::to_string(earlier->second.first) + ", which counts; here it is passed over");
@@ -353,16 +353,17 @@ void ConfigCheck::after_scan(const Configuration& config, const ScanResult& scan
     if (alike != foundAlike.end())
       text +=
           "; the list has " + in_quotes(alike->second) + ", which differs in letter case or blanks";
-    pend(true, (line.number), text);
+    pend(true, line.number, text);
   }
   // Groups that end up without areas get no chapter in the book.
-  for (const auto& [name, number] : groupsInOrder) {
+  for (const auto& [groupName, number] : groupsInOrder) {
+    const std::string& name = groupName;
     const bool hasArea =
         std::any_of(scan.areas.begin(), scan.areas.end(),
                     [&](const AreaRecord& a) { return compare_nocase(a.group, name) == 0; });
     if (hasArea) continue;
     const std::size_t listed = areasListed[folded_case(name)];
-    pend(true, (number),
+    pend(true, number,
          "group " + in_quotes(name) + " ends up without areas: " +
              (listed == 0 ? std::string("it lists none")
                           : "none of its areas is in the list under it"));
