@@ -10,6 +10,7 @@
 #include "cli/options.h"
 #include "cli/thread_setting.h"
 #include "config/config_reader.h"
+#include "guess/guess_run.h"
 #include "index/file_date.h"
 #include "index/file_list.h"
 #include "index/listings.h"
@@ -32,6 +33,16 @@ int run_phases(const std::vector<std::string>& args) {
   if (options.check)
     return run_check(options,
                      systemNameGiven ? givenSystemName : derive_system_name(options.fileListName));
+  if (options.guess) {
+    // Standard output carries only the configuration; every console line goes to stderr.
+    struct Restore {
+      std::FILE* out = console().out;
+      ~Restore() { console().out = out; }
+    } restore;
+    console().out = console().err;
+    run_guess(options.fileListName);
+    return 0;
+  }
   echo_options(options);
   options.outputPlace.check_folder();
   options.systemName = systemNameGiven ? givenSystemName : derive_system_name(options.fileListName);

@@ -1,0 +1,184 @@
+#include "guess/name_field.h"
+
+#include <algorithm>
+#include <unordered_set>
+
+#include "base/text.h"
+#include "guess/header_candidates.h"
+
+namespace zenta {
+
+namespace {
+constexpr std::size_t kLongestTag = 120;
+
+bool is_letter(char c) {
+  return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || static_cast<unsigned char>(c) >= 0x80;
+}
+
+std::string_view trimmed(std::string_view line) {
+  return line.substr(0, stripped_length(line));
+}
+
+/// Index of the byte after the name's text in a line: trailing decoration (no letters or
+/// digits) and blanks are not part of it.
+std::size_t content_end(std::string_view line, std::size_t begin) {
+  std::size_t end = line.size();
+  while (end > begin && !is_alnum_byte(line[end - 1]) && line[end - 1] != ')' &&
+         static_cast<unsigned char>(line[end - 1]) < 0x80) {
+    --end;
+  }
+  return end;
+}
+}  // namespace
+
+std::string common_tag(const std::vector<std::string_view>& nameLines) {
+  if (nameLines.empty()) return {};
+  std::string_view shared = trimmed(nameLines[0]);
+  // A tag holds no control byte, which the configuration could not carry, and fits its
+  // key line well.
+  for (std::size_t i = 0; i < shared.size(); ++i) {
+    if (static_cast<unsigned char>(shared[i]) < 0x20) shared = shared.substr(0, i);
+  }
+  shared = shared.substr(0, kLongestTag);
+  for (const std::string_view line : nameLines) {
+    std::size_t n = 0;
+    while (n < shared.size() && n < line.size() && shared[n] == line[n]) ++n;
+    shared = shared.substr(0, n);
+  }
+  // Not inside a word that goes on in some line.
+  if (!shared.empty() && is_alnum_byte(shared.back())) {
+    const bool goesOn = std::any_of(nameLines.begin(), nameLines.end(), [&](std::string_view l) {
+      return l.size() > shared.size() && is_alnum_byte(l[shared.size()]);
+    });
+    if (goesOn) {
+      while (!shared.empty() && is_alnum_byte(shared.back())) shared.remove_suffix(1);
+    }
+  }
+  const std::size_t firstWord = shared.find_first_not_of(' ');
+  const std::size_t lastBlank = shared.rfind(' ');
+  if (firstWord != std::string_view::npos && lastBlank != std::string_view::npos &&
+      lastBlank > firstWord) {
+    const std::string_view word = shared.substr(lastBlank + 1);
+    const bool nameWord = std::any_of(word.begin(), word.end(), is_alnum_byte);
+    const bool pathStart = !word.empty() && word.find_first_not_of("\\/") == std::string_view::npos;
+    if (nameWord || pathStart) shared = shared.substr(0, lastBlank);
+  }
+  while (!shared.empty() && static_cast<unsigned char>(shared.back()) <= 0x20)
+    shared.remove_suffix(1);
+  if (shared.find_first_not_of(' ') == std::string_view::npos) return {};
+  // Leading blanks only when the tag would otherwise be found elsewhere first.
+  const std::string_view bare = shared.substr(shared.find_first_not_of(' '));
+  const std::size_t at = shared.size() - bare.size();
+  const bool sameAt = std::all_of(nameLines.begin(), nameLines.end(),
+                                  [&](std::string_view l) { return l.find(bare) == at; });
+  return std::string(sameAt ? bare : shared);
+}
+
+NameField find_name_field(const std::vector<std::string_view>& nameLines) {
+  NameField field;
+  field.tag = common_tag(nameLines);
+  std::vector<std::size_t> begins;
+  std::size_t shortestEnd = SIZE_MAX;
+  for (const std::string_view line : nameLines) {
+    const std::size_t tagAt = field.tag.empty() ? 0 : line.find(field.tag);
+    begins.push_back(tagAt == std::string_view::npos ? 0 : tagAt + field.tag.size());
+    shortestEnd = std::min(shortestEnd, trimmed(line).size());
+  }
+  if (nameLines.empty()) return field;
+  const std::size_t begin = begins[0];  // the tag, when there is one, ends at the same place
+  bool sameBegin =
+      std::all_of(begins.begin(), begins.end(), [&](std::size_t b) { return b == begin; });
+
+  // A border: the same byte, neither blank nor letter nor digit, in one column of every
+  // line, with a blank before it.
+  if (sameBegin) {
+    for (std::size_t column = begin + 1; column < shortestEnd; ++column) {
+      const char border = nameLines[0][column];
+      if (border == ' ' || is_alnum_byte(border)) continue;
+      const bool everywhere =
+          std::all_of(nameLines.begin(), nameLines.end(), [&](std::string_view l) {
+            // The name stands before the border: some text, then a blank.
+            const std::string_view before = l.substr(begin, column - begin);
+            return l[column] == border && l[column - 1] == ' ' &&
+                   std::any_of(before.begin(), before.end(), [](char c) { return c != ' '; });
+          });
+      if (everywhere) {
+        field.bordered = true;
+        field.length = static_cast<int>(column - begin);
+        break;
+      }
+    }
+  }
+  int longestRest = 0;
+  int longestContent = 0;  // the longest name's text
+  int longestField = 0;    // the same counted from where the name begins, blanks included
+  bool decorated = !nameLines.empty();
+  for (std::size_t i = 0; i < nameLines.size(); ++i) {
+    const std::string_view line = trimmed(nameLines[i]);
+    const std::size_t b = std::min(begins[i], line.size());
+    const std::size_t end = content_end(line, b);
+    longestRest = std::max(longestRest, static_cast<int>(line.size() - b));
+    const std::size_t nameStart = std::min(skip_blanks(line, b), end);
+    longestContent = std::max(longestContent, static_cast<int>(end - nameStart));
+    longestField = std::max(longestField, static_cast<int>(end - b));
+    if (end == line.size()) decorated = false;
+  }
+  if (field.bordered) {
+    field.clean = true;
+    field.longest = longestContent;
+    return field;
+  }
+  field.fullLength = std::max(longestField, 1);
+  field.longest = longestContent;
+  if (decorated && sameBegin) {
+    // Cut at a blank that every line has in the same place, before any name's text ends,
+    // as long as the cut names still differ.
+    std::size_t shortestContent = SIZE_MAX;
+    for (std::size_t i = 0; i < nameLines.size(); ++i) {
+      const std::string_view line = trimmed(nameLines[i]);
+      shortestContent = std::min(shortestContent, content_end(line, begin) - begin);
+    }
+    for (std::size_t length = shortestContent; length > 0; --length) {
+      const bool blankEverywhere =
+          std::all_of(nameLines.begin(), nameLines.end(), [&](std::string_view l) {
+            return begin + length < l.size() && l[begin + length] == ' ' &&
+                   l[begin + length - 1] != ' ';
+          });
+      if (!blankEverywhere) continue;
+      std::unordered_set<std::string_view> names;
+      for (const std::string_view line : nameLines) names.insert(line.substr(begin, length));
+      if (names.size() == nameLines.size()) {
+        field.cut = true;
+        field.clean = true;
+        field.length = static_cast<int>(length);
+        field.longest = static_cast<int>(length);
+      }
+      break;
+    }
+    if (field.cut) return field;
+    field.length = field.fullLength;
+    return field;
+  }
+  // Names that run to the end of their line: room for the longest name the tool keeps.
+  field.clean = true;
+  field.length = std::max(longestRest, kNameLengthKept);
+  return field;
+}
+
+double name_line_quality(const std::vector<std::string_view>& nameLines) {
+  if (nameLines.empty()) return 0;
+  const std::string tag = common_tag(nameLines);
+  std::unordered_set<std::string_view> texts;
+  int lettered = 0;
+  for (const std::string_view line : nameLines) {
+    const std::string_view text = trimmed(line);
+    texts.insert(text);
+    const std::size_t at = tag.empty() ? 0 : text.find(tag);
+    const std::string_view rest = text.substr(at == std::string_view::npos ? 0 : at + tag.size());
+    if (std::any_of(rest.begin(), rest.end(), is_letter)) ++lettered;
+  }
+  const double n = static_cast<double>(nameLines.size());
+  return (lettered / n) * (static_cast<double>(texts.size()) / n);
+}
+
+}  // namespace zenta

@@ -1,0 +1,1 @@
+mkdir list.lst
