@@ -68,7 +68,10 @@ prepare() {
   cat "$data/$size.lst" >/dev/null  # warm the page cache
 }
 
-clean_outputs() { rm -f "$scratch"/*.ipf "$scratch"/*.are "$scratch"/*.txt "$scratch"/copy.out; }
+clean_outputs() {
+  rm -f "$scratch"/*.ipf "$scratch"/*.are "$scratch"/*.txt "$scratch"/copy.out
+  rm -rf "$scratch"/*-html "$scratch"/*-html.zenta-*
+}
 
 # Runs one mode of one size `reps` times; sets med_s and max_kb.
 failed=0
@@ -106,13 +109,14 @@ record_outputs() {
   if [ "$2" = plain ]; then
     longest=$(sed -n 's/.*longest file-description: \([0-9]*\).*/\1/p' "$scratch/console.out")
   fi
-  (cd "$scratch" && for f in *.ipf *.are *.txt console.out; do
-     if [ -e "$f" ]; then sha256sum "$f" | sed "s|  |  $size/$mode/|"; fi
+  # The web book's pages count as outputs too, each by its path in the book.
+  (cd "$scratch" && for f in *.ipf *.are *.txt console.out $(find . -path './*-html/*' -type f | sort); do
+     if [ -e "$f" ]; then sha256sum "$f" | sed "s|  \(\./\)\{0,1\}|  $size/$mode/|"; fi
    done) >>"$sums"
   if [ -n "$save_dir" ]; then
     mkdir -p "$save_dir/$size/$mode"
-    (cd "$scratch" && for f in *.ipf *.are *.txt console.out; do
-       if [ -e "$f" ]; then cp -- "$f" "$save_dir/$size/$mode/"; fi
+    (cd "$scratch" && for f in *.ipf *.are *.txt console.out *-html; do
+       if [ -e "$f" ]; then cp -r -- "$f" "$save_dir/$size/$mode/"; fi
      done)
   fi
 }
@@ -131,7 +135,7 @@ for size in $sizes; do
   longest=0
   measure "$size" copy
   copy_s=$med_s
-  for mode in copy plain /split /a; do
+  for mode in copy plain /split /a /html; do
     [ "$mode" = copy ] || measure "$size" "$mode"
     key="$size $mode"
     seconds[$key]=$med_s
@@ -200,6 +204,14 @@ for size in $sizes; do
   done
   target "\"$worst\" != \"nan\" && $worst < $limit" "$size peak RSS ${worst} KiB < ${limit} KiB"
 done
+for size in $sizes; do
+  v=${peak[$size /html]:-nan}
+  target "\"$v\" != \"nan\" && $v < 16384" "$size web book peak RSS ${v} KiB < 16384 KiB"
+done
+if [ -n "${seconds[100M /html]:-}" ]; then
+  r=$(awk -v t="${seconds[100M /html]}" -v c="${seconds[100M plain]}" 'BEGIN {printf "%.2f", t / c}')
+  target "$r <= 3" "100M web book within 3x the IPF run: ${r}x"
+fi
 if [ -n "${seconds[path1M plain]:-}" ] && [ -n "${seconds[path2M plain]:-}" ]; then
   r=$(awk -v a="${seconds[path2M plain]}" -v b="${seconds[path1M plain]}" 'BEGIN {printf "%.2f", a / b}')
   target "$r < 3" "long description in linear time: path2M/path1M time ratio ${r} (linear ~2, quadratic ~4)"

@@ -5,7 +5,9 @@
 # fetched when all of them are there. Uses sudo when not run as root.
 set -euo pipefail
 
-packages=(cmake make g++ libgtest-dev "$@")
+# libicu-dev: the search's word rules. chromium, tidy, python3 and a font: the web book's
+# checks (tests/web/, tests/search/), which never skip.
+packages=(cmake make g++ libgtest-dev libicu-dev chromium tidy python3 fonts-dejavu-core "$@")
 
 missing=()
 for package in "${packages[@]}"; do

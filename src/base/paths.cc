@@ -25,8 +25,20 @@ std::string cut_extension(const std::string& path) {
   return path.substr(0, dot);
 }
 
+std::string output_stem(const std::string& fileListPath) {
+  std::size_t start = fileListPath.rfind('\\');
+  if (start == std::string::npos) start = fileListPath.rfind(':');
+  const std::string name =
+      start == std::string::npos ? fileListPath : fileListPath.substr(start + 1);
+  return cut_extension(name);
+}
+
 void register_input(const std::string& inputPath) {
   inputs().push_back(inputPath);
+}
+
+const std::vector<std::string>& registered_inputs() {
+  return inputs();
 }
 
 void clear_inputs() {

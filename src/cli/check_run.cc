@@ -12,6 +12,7 @@
 #include "check/output_check.h"
 #include "check/report.h"
 #include "config/config_reader.h"
+#include "html/book_folder.h"
 #include "index/area_order.h"
 #include "index/file_date.h"
 #include "index/file_list.h"
@@ -102,6 +103,9 @@ int run_check(RunOptions options, const std::string& systemName) {
   }
   ScanCheck scanCheck(report, scan.fileListPath);
   scan_file_list(config, fileList, scan, &scanCheck);
+  // The web book's folder is checked where the run checks it; its errors end the run.
+  if (options.html)
+    BookFolder(options.outputPlace.path_for(web_book_folder_name(scan.fileListPath))).check();
   configCheck.after_scan(config, scan);
 
   ListPassOptions pass;

@@ -1,5 +1,8 @@
 #include "cli/run.h"
 
+#include <algorithm>
+#include <optional>
+
 #include "base/background_job.h"
 #include "base/console.h"
 #include "base/fatal.h"
@@ -9,13 +12,17 @@
 #include "cli/help.h"
 #include "cli/options.h"
 #include "cli/thread_setting.h"
+#include "cli/web_book_search.h"
 #include "config/config_reader.h"
 #include "guess/guess_run.h"
+#include "html/book_folder.h"
+#include "html/web_book.h"
 #include "index/file_date.h"
 #include "index/file_list.h"
 #include "index/listings.h"
 #include "index/scan.h"
 #include "ipf/document.h"
+#include "search/search_page.h"
 
 namespace zenta {
 
@@ -46,7 +53,9 @@ int run_phases(const std::vector<std::string>& args) {
   echo_options(options);
   options.outputPlace.check_folder();
   options.systemName = systemNameGiven ? givenSystemName : derive_system_name(options.fileListName);
-  ipf_escape(options.systemName, kSystemNameLimit);
+  // The web book takes the name as UTF-8 text and escapes it itself.
+  const std::string plainSystemName = options.systemName;
+  if (!options.html) ipf_escape(options.systemName, kSystemNameLimit);
 
   const Configuration config = read_configuration(options.configPath);
   register_input(options.configPath);
@@ -56,20 +65,42 @@ int run_phases(const std::vector<std::string>& args) {
   open_file_list(options.fileListName, fileList, scan);
   register_input(scan.fileListPath);
   std::string dateText;
+  std::string plainDateText;
   if (options.dateInTitle) {
     std::string scratch;
     if (file_list_date(scan.fileListPath, scratch) == 0) {
+      plainDateText = scratch;
       dateText = scratch;
-      ipf_escape(dateText, kLineLimit);
+      if (!options.html) ipf_escape(dateText, kLineLimit);
     }
   }
   scan_file_list(config, fileList, scan);
+  // The web book's folder is checked before anything is written.
+  std::optional<BookFolder> webBook;
+  if (options.html) {
+    webBook.emplace(options.outputPlace.path_for(web_book_folder_name(scan.fileListPath)));
+    webBook->check();
+  }
   // The output folder appears only once the configuration and the scan have passed.
   options.outputPlace.create_folder();
   write_listings(scan, config, options.outputPlace);
 
   if (options.listsOnly) {
     progress("\n Success");
+    return 0;
+  }
+  if (webBook) {
+    WebBookOptions webOptions;
+    webOptions.systemName = plainSystemName;
+    webOptions.dateText = plainDateText;
+    webOptions.omitUndefined = options.omitUndefined;
+    // The search gathers its words on as many threads as the IPF book renders pages on
+    // (at most four), or on none at all.
+    const unsigned helpers = threads.backgroundWrites ? std::clamp(threads.pageWorkers, 1u, 4u) : 0;
+    WebBookSearch search(plainSystemName, plainDateText, helpers);
+    webOptions.headerMarkup = search::search_box_markup();
+    webOptions.listener = &search;
+    write_web_book(webOptions, config, scan, fileList, *webBook);
     return 0;
   }
   write_document(options, config, scan, fileList, dateText, threads.pageWorkers);

@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <limits>
 
+#include "base/charset.h"
 #include "base/console.h"
 #include "base/fatal.h"
 #include "base/tab_stops.h"
@@ -55,6 +56,7 @@ enum class Key {
   Trailer,
   FilesLine,
   DescriptionColumn,
+  Charset,
   Order,
   TabSize
 };
@@ -70,7 +72,7 @@ constexpr KeyText kKeys[] = {
     {Key::NameLine, "NAMELINE = "},   {Key::NameTag, "NAMETAG = "},
     {Key::NameLen, "NAMELEN = "},     {Key::Trailer, "TRAILER = "},
     {Key::FilesLine, "FILESLINE = "}, {Key::DescriptionColumn, "DESCRIPTIONCOLUMN = "},
-    {Key::Order, "ORDER = "},
+    {Key::Charset, "CHARSET = "},     {Key::Order, "ORDER = "},
     {Key::TabSize, "TABSIZE = "},
 };
 
@@ -116,6 +118,9 @@ bool apply_key_line(const std::string& line, Configuration& config) {
         break;
       case Key::DescriptionColumn:
         layout.descriptionColumn = parse_number(value);
+        break;
+      case Key::Charset:
+        config.charset = value;
         break;
       case Key::Order:
         config.orderText = value;
@@ -168,6 +173,13 @@ class GroupsReader {
   bool expectGroup_ = true;
 };
 
+/// CHARSET, when given: error 67 for a set the system's iconv cannot read, else its echo line.
+void check_and_echo_charset(const Configuration& config) {
+  if (config.charset.empty()) return;
+  if (!charset_known(config.charset)) fatal_exit(67, "unknown CHARSET %s", config.charset.c_str());
+  progress("\n character set: %s ", config.charset.c_str());
+}
+
 /// TABSIZE, when given: error 69 for a value that is no number from 1 to 32, else its echo.
 void check_and_echo_tab_size(const ListLayout& layout) {
   if (layout.tabSize < 0) fatal_exit(69, "TABSIZE must be a number from 1 to 32");
@@ -207,6 +219,7 @@ void validate_and_echo(Configuration& config) {
   if (layout.descriptionColumn == 0) fatal_exit(66, "DescriptionColumn undefined");
   progress("\n file description beginning in column: %d ", layout.descriptionColumn);
   check_and_echo_tab_size(layout);
+  check_and_echo_charset(config);
   check_and_echo_order(config);
   progress("\n %zu areas defined ", config.definitions.size());
 }

@@ -43,6 +43,7 @@ struct Configuration {
   std::vector<std::string> groupNames;  // every group name of the GROUPS section, in its order
   std::string orderText;                // ORDER as written; empty when the key is not given
   AreaOrder order = AreaOrder::Name;
+  std::string charset;  // CHARSET as written: the list's character set; empty when not given
 };
 
 }  // namespace zenta

@@ -248,11 +248,7 @@ class DocumentWriter {
 }  // namespace
 
 std::string ipf_output_name(const std::string& fileListPath) {
-  std::size_t start = fileListPath.rfind('\\');
-  if (start == std::string::npos) start = fileListPath.rfind(':');
-  const std::string name =
-      start == std::string::npos ? fileListPath : fileListPath.substr(start + 1);
-  return cut_extension(name) + ".ipf";
+  return output_stem(fileListPath) + ".ipf";
 }
 
 void write_document(const BookOptions& options, const Configuration& config, const ScanResult& scan,

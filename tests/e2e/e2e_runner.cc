@@ -419,10 +419,20 @@ void compare_bytes(Failures& failures, const std::string& what, const std::strin
   if (!diff.empty()) failures.add(what + " differs\n" + diff);
 }
 
-// Compares the scratch tree after the run with the inputs and the expected
-// output files.
+// True when `rel` is one of `removed` or lies below one of them.
+bool listed_as_removed(const std::vector<std::string>& removed, const std::string& rel) {
+  for (const std::string& gone : removed) {
+    if (rel == gone || (rel.size() > gone.size() && rel.compare(0, gone.size(), gone) == 0 &&
+                        rel[gone.size()] == '/'))
+      return true;
+  }
+  return false;
+}
+
+// Compares the scratch tree after the run with the inputs, the expected output files and
+// the inputs that the run must remove.
 void compare_tree(Failures& failures, const Tree& inputs, const Tree& expectedFiles,
-                  const Tree& actual) {
+                  const std::vector<std::string>& removed, const Tree& actual) {
   // Directories that must exist because an expected file lies below them.
   std::set<std::string> impliedDirs;
   for (const auto& [rel, e] : expectedFiles) {
@@ -453,6 +463,10 @@ void compare_tree(Failures& failures, const Tree& inputs, const Tree& expectedFi
   for (const auto& [rel, before] : inputs) {
     if (expectedFiles.count(rel)) continue;
     auto it = actual.find(rel);
+    if (listed_as_removed(removed, rel)) {
+      if (it != actual.end()) failures.add("input " + rel + " should be gone after the run\n");
+      continue;
+    }
     if (it == actual.end()) {
       failures.add("input " + rel + " (" + kind_name(before.kind) + ") is gone after the run\n");
       continue;
@@ -520,6 +534,8 @@ int run_case(const std::string& binaryArg, const std::string& caseArg) {
     setup_fail("expected/exit_code does not hold a decimal number: \"" + escape(exitText) + "\"");
   const std::string expectedStdout = read_case_file_or_empty(expectedDir + "/stdout");
   const std::string expectedStderr = read_case_file_or_empty(expectedDir + "/stderr");
+  const std::vector<std::string> removed =
+      read_lines(read_case_file_or_empty(expectedDir + "/removed"));
   Tree expectedFiles;
   if (is_dir(expectedDir + "/files")) expectedFiles = snapshot(expectedDir + "/files");
   for (const auto& [rel, e] : expectedFiles) {
@@ -605,7 +621,7 @@ int run_case(const std::string& binaryArg, const std::string& caseArg) {
     compare_bytes(failures, "stdout", expectedStdout, *gotStdout);
     compare_bytes(failures, "stderr", expectedStderr, *gotStderr);
 
-    compare_tree(failures, inputs, expectedFiles, snapshot(work));
+    compare_tree(failures, inputs, expectedFiles, removed, snapshot(work));
 
     if (!failures.empty()) {
       std::printf("case %s FAILED\n", caseName.c_str());

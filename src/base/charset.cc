@@ -1,0 +1,128 @@
+#include "base/charset.h"
+
+#include <iconv.h>
+
+#include <cerrno>
+
+namespace zenta {
+
+namespace {
+
+constexpr std::string_view kReplacement = "\xEF\xBF\xBD";  // U+FFFD
+
+iconv_t open_to_utf8(const std::string& charset) {
+  return iconv_open("UTF-8", charset.c_str());
+}
+
+/// True for the code points that the web book drops: C0 controls but TAB, DEL and C1.
+bool dropped(char32_t c) {
+  return (c < 0x20 && c != '\t') || (c >= 0x7F && c < 0xA0);
+}
+
+/// The first code point of a well-formed UTF-8 text from iconv.
+char32_t first_code_point(std::string_view utf8) {
+  const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(utf8[i]); };
+  const unsigned char lead = byte(0);
+  if (lead < 0x80) return lead;
+  if (lead < 0xE0) return ((lead & 0x1Fu) << 6) | (byte(1) & 0x3Fu);
+  if (lead < 0xF0) return ((lead & 0x0Fu) << 12) | ((byte(1) & 0x3Fu) << 6) | (byte(2) & 0x3Fu);
+  return ((lead & 0x07u) << 18) | ((byte(1) & 0x3Fu) << 12) | ((byte(2) & 0x3Fu) << 6) |
+         (byte(3) & 0x3Fu);
+}
+
+/// Length of the UTF-8 sequence that starts with `lead`.
+std::size_t sequence_length(unsigned char lead) {
+  if (lead < 0x80) return 1;
+  if (lead < 0xE0) return 2;
+  if (lead < 0xF0) return 3;
+  return 4;
+}
+
+/// Appends iconv's UTF-8 output without the code points the book drops.
+void append_kept(std::string_view utf8, std::string& out) {
+  std::size_t i = 0;
+  while (i < utf8.size()) {
+    const std::size_t n = sequence_length(static_cast<unsigned char>(utf8[i]));
+    const std::string_view one = utf8.substr(i, n);
+    if (!dropped(first_code_point(one))) out += one;
+    i += n;
+  }
+}
+
+}  // namespace
+
+bool charset_known(const std::string& charset) {
+  const iconv_t converter = open_to_utf8(charset);
+  if (converter == reinterpret_cast<iconv_t>(-1)) return false;
+  iconv_close(converter);
+  return true;
+}
+
+TextDecoder::TextDecoder(const std::string& charset) : charset_(charset) {
+  // Each byte is converted alone; a byte that iconv calls the start of a longer sequence
+  // shows that the set is not one of single bytes.
+  const iconv_t converter = open_to_utf8(charset);
+  if (converter == reinterpret_cast<iconv_t>(-1)) return;
+  byTable_ = true;
+  for (int b = 0; b < 256 && byTable_; ++b) {
+    iconv(converter, nullptr, nullptr, nullptr, nullptr);
+    char in = static_cast<char>(b);
+    char utf8[16];
+    char* inPtr = &in;
+    std::size_t inLeft = 1;
+    char* outPtr = utf8;
+    std::size_t outLeft = sizeof utf8;
+    const std::size_t done = iconv(converter, &inPtr, &inLeft, &outPtr, &outLeft);
+    if (done == static_cast<std::size_t>(-1) && errno == EINVAL) {
+      byTable_ = false;
+    } else if (done == static_cast<std::size_t>(-1)) {
+      table_[b] = kReplacement;
+    } else {
+      append_kept(std::string_view(utf8, static_cast<std::size_t>(outPtr - utf8)), table_[b]);
+    }
+  }
+  iconv_close(converter);
+  for (int b = 0; b < 256; ++b)
+    same_[b] = byTable_ && table_[b].size() == 1 && table_[b][0] == static_cast<char>(b);
+}
+
+TextDecoder::~TextDecoder() {
+  if (converter_ != nullptr) iconv_close(static_cast<iconv_t>(converter_));
+}
+
+void TextDecoder::append(std::string_view bytes, std::string& out) {
+  if (!byTable_) {
+    append_through_iconv(bytes, out);
+    return;
+  }
+  for (const char c : bytes) out += table_[static_cast<unsigned char>(c)];
+}
+
+void TextDecoder::append_through_iconv(std::string_view bytes, std::string& out) {
+  if (converter_ == nullptr) converter_ = open_to_utf8(charset_);
+  const iconv_t converter = static_cast<iconv_t>(converter_);
+  iconv(converter, nullptr, nullptr, nullptr, nullptr);
+  char* inPtr = const_cast<char*>(bytes.data());
+  std::size_t inLeft = bytes.size();
+  char utf8[1024];
+  while (inLeft > 0) {
+    char* outPtr = utf8;
+    std::size_t outLeft = sizeof utf8;
+    const std::size_t done = iconv(converter, &inPtr, &inLeft, &outPtr, &outLeft);
+    append_kept(std::string_view(utf8, static_cast<std::size_t>(outPtr - utf8)), out);
+    if (done != static_cast<std::size_t>(-1) || errno == E2BIG) continue;
+    // An invalid sequence, or one cut off by the end of the text: one replacement for its
+    // first byte, and the conversion goes on after it.
+    out += kReplacement;
+    ++inPtr;
+    --inLeft;
+    iconv(converter, nullptr, nullptr, nullptr, nullptr);
+  }
+  // A stateful set may still hold output for the shift back to its initial state.
+  char* outPtr = utf8;
+  std::size_t outLeft = sizeof utf8;
+  iconv(converter, nullptr, nullptr, &outPtr, &outLeft);
+  append_kept(std::string_view(utf8, static_cast<std::size_t>(outPtr - utf8)), out);
+}
+
+}  // namespace zenta

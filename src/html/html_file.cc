@@ -1,0 +1,43 @@
+#include "html/html_file.h"
+
+#include "html/html_text.h"
+
+namespace zenta {
+
+void HtmlFile::open(const std::string& path) {
+  if (!out_.open(path)) fail_write();
+}
+
+void HtmlFile::list_text(std::string_view bytes) {
+  if (!decoder_.by_table()) {
+    decoded_.clear();
+    decoder_.append(bytes, decoded_);
+    utf8_text(decoded_);
+    return;
+  }
+  // Decoded and escaped in one pass: most bytes stand for themselves and need no escape, so
+  // they go out in runs.
+  escaped_.clear();
+  std::size_t run = 0;
+  for (std::size_t i = 0; i < bytes.size(); ++i) {
+    const auto byte = static_cast<unsigned char>(bytes[i]);
+    if (decoder_.same(byte) && byte != '&' && byte != '<' && byte != '>') continue;
+    escaped_.append(bytes, run, i - run);
+    append_html_text(escaped_, decoder_.form(byte));
+    run = i + 1;
+  }
+  if (run == 0) {
+    out_.write_prepared(bytes);
+    return;
+  }
+  escaped_.append(bytes, run, bytes.size() - run);
+  out_.write_prepared(escaped_);
+}
+
+void HtmlFile::utf8_text(std::string_view text) {
+  escaped_.clear();
+  append_html_text(escaped_, text);
+  out_.write_prepared(escaped_);
+}
+
+}  // namespace zenta

@@ -1,0 +1,29 @@
+#include "html/html_text.h"
+
+namespace zenta {
+
+void append_html_text(std::string& out, std::string_view text) {
+  std::size_t from = 0;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    std::string_view reference;
+    switch (text[i]) {
+      case '&':
+        reference = "&amp;";
+        break;
+      case '<':
+        reference = "&lt;";
+        break;
+      case '>':
+        reference = "&gt;";
+        break;
+      default:
+        continue;
+    }
+    out.append(text, from, i - from);
+    out += reference;
+    from = i + 1;
+  }
+  out.append(text, from, text.size() - from);
+}
+
+}  // namespace zenta

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <string>
+
+#include "config/configuration.h"
+#include "html/book_folder.h"
+#include "html/book_listener.h"
+#include "index/area_table.h"
+#include "index/file_list.h"
+
+namespace zenta {
+
+/// What the command line tells the web book.
+struct WebBookOptions {
+  std::string systemName;  // UTF-8, as typed or derived, not escaped
+  std::string dateText;    // the file list's date under /d, else empty
+  bool omitUndefined = false;
+  /// Markup at the top of every page's <header> (a search box); empty for none.
+  std::string headerMarkup;
+  /// Told of the book's folder, every area page and file entry as they are written, and the
+  /// book's end (a search index, which adds files of its own to the folder).
+  WebBookListener* listener = nullptr;
+};
+
+/// Writes the book as web pages into `folder` (checked already), from the sorted area
+/// table, rereading the file list at the recorded offsets, and swaps it in when complete.
+/// Prints the run's closing console lines.
+void write_web_book(const WebBookOptions& options, const Configuration& config,
+                    const ScanResult& scan, FileListReader& fileList, BookFolder& folder);
+
+}  // namespace zenta

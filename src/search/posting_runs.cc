@@ -1,0 +1,298 @@
+#include "search/posting_runs.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <queue>
+
+#include "search/posting_code.h"
+
+namespace zenta::search {
+namespace {
+
+// Runs merged at once; more are first merged in groups, so the read buffers stay bounded.
+constexpr std::size_t kMaxFanIn = 64;
+// What one gathered word costs besides its text and gaps: the map's node and bookkeeping.
+constexpr std::size_t kWordOverhead = 96;
+
+struct RunRecord {
+  std::string word;
+  std::uint64_t count = 0;
+  std::uint64_t first = 0;
+  std::uint64_t last = 0;
+  bool whole = true;         // gaps hold every entry; else only the first ones (kept to the cap)
+  std::size_t gapsSize = 0;  // what follows in the run; read only when the merge needs it
+};
+
+bool read_record(SpillFile& run, RunRecord& record) {
+  std::uint64_t size;
+  if (!run.get_number(size)) return false;
+  run.get_bytes(record.word, size);
+  run.get_number(record.count);
+  run.get_number(record.first);
+  run.get_number(record.last);
+  run.get_number(size);
+  record.whole = (size & 1) == 0;
+  record.gapsSize = size >> 1;
+  return true;
+}
+
+void write_record(SpillFile& run, std::string_view word, std::uint64_t count, std::uint64_t first,
+                  std::uint64_t last, bool whole, std::string_view gaps) {
+  run.put_number(word.size());
+  run.put_bytes(word);
+  run.put_number(count);
+  run.put_number(first);
+  run.put_number(last);
+  run.put_number((gaps.size() << 1) | (whole ? 0 : 1));
+  run.put_bytes(gaps);
+}
+
+// The last entry of a list.
+std::int64_t last_entry(std::string_view gaps) {
+  std::int64_t entry = -1;
+  for (std::size_t at = 0; at < gaps.size();) entry += read_gap(gaps, at);
+  return entry;
+}
+
+// Merges two lists of entries that take turns; where one of them holds only its first
+// entries, the merge stops after its last one, since what follows is not known.
+std::string merge_lists(std::string_view a, bool aWhole, std::string_view b, bool bWhole,
+                        std::size_t cap, bool& whole) {
+  std::int64_t limit = INT64_MAX;
+  if (!aWhole) limit = std::min(limit, last_entry(a));
+  if (!bWhole) limit = std::min(limit, last_entry(b));
+  whole = aWhole && bWhole;
+  std::string out;
+  std::size_t atA = 0, atB = 0;
+  std::int64_t nextA = atA < a.size() ? -1 + read_gap(a, atA) : INT64_MAX;
+  std::int64_t nextB = atB < b.size() ? -1 + read_gap(b, atB) : INT64_MAX;
+  std::int64_t previous = -1;
+  while (nextA != INT64_MAX || nextB != INT64_MAX) {
+    std::int64_t entry;
+    if (nextA < nextB) {
+      entry = nextA;
+      nextA = atA < a.size() ? nextA + read_gap(a, atA) : INT64_MAX;
+    } else {
+      entry = nextB;
+      nextB = atB < b.size() ? nextB + read_gap(b, atB) : INT64_MAX;
+    }
+    if (entry > limit) break;
+    if (out.size() >= cap) {
+      whole = false;
+      break;
+    }
+    append_gap(out, static_cast<std::uint32_t>(entry - previous));
+    previous = entry;
+  }
+  return out;
+}
+
+}  // namespace
+
+PostingRuns::PostingRuns(std::string spillPrefix, std::size_t budgetBytes, std::size_t listCap)
+    : spillPrefix_(std::move(spillPrefix)), budgetBytes_(budgetBytes), listCap_(listCap) {}
+
+void PostingRuns::grow_slots() {
+  std::vector<std::uint32_t> bigger(slots_.empty() ? 4096 : 2 * slots_.size(), 0);
+  const std::size_t mask = bigger.size() - 1;
+  for (std::uint32_t i = 0; i < gathered_.size(); ++i) {
+    std::size_t at = gathered_[i].hash & mask;
+    while (bigger[at] != 0) at = (at + 1) & mask;
+    bigger[at] = i + 1;
+  }
+  usedBytes_ += (bigger.size() - slots_.size()) * sizeof(std::uint32_t);
+  slots_ = std::move(bigger);
+}
+
+PostingRuns::Gathered* PostingRuns::find_or_add(std::string_view word, std::uint64_t hash,
+                                                std::uint32_t entry) {
+  if (2 * (gathered_.size() + 1) > slots_.size()) grow_slots();
+  const std::size_t mask = slots_.size() - 1;
+  std::size_t at = hash & mask;
+  while (slots_[at] != 0) {
+    Gathered& known = gathered_[slots_[at] - 1];
+    if (known.hash == hash && word_of(known) == word) return &known;
+    at = (at + 1) & mask;
+  }
+  slots_[at] = static_cast<std::uint32_t>(gathered_.size() + 1);
+  Gathered fresh{hash,
+                 static_cast<std::uint32_t>(words_.size()),
+                 static_cast<std::uint32_t>(word.size()),
+                 entry,
+                 entry,
+                 1,
+                 {}};
+  append_gap(fresh.gaps, entry + 1);
+  words_.append(word);
+  gathered_.push_back(std::move(fresh));
+  usedBytes_ += kWordOverhead + word.size();
+  return nullptr;
+}
+
+void PostingRuns::add(std::string_view word, std::uint64_t hash, std::uint32_t entry) {
+  // Runs end between entries, so that no entry is in two of them.
+  if (entry != currentEntry_) {
+    if (usedBytes_ >= budgetBytes_) spill();
+    currentEntry_ = entry;
+  }
+  Gathered* known = find_or_add(word, hash, entry);
+  if (known == nullptr || known->last == entry) return;
+  const std::size_t before = known->gaps.capacity();
+  append_gap(known->gaps, entry - known->last);
+  known->last = entry;
+  ++known->count;
+  usedBytes_ += known->gaps.capacity() - before;
+}
+
+void PostingRuns::spill() {
+  if (gathered_.empty()) return;
+  std::vector<std::uint32_t> order(gathered_.size());
+  for (std::uint32_t i = 0; i < order.size(); ++i) order[i] = i;
+  std::sort(order.begin(), order.end(), [&](std::uint32_t a, std::uint32_t b) {
+    return word_of(gathered_[a]) < word_of(gathered_[b]);
+  });
+  auto run = std::make_unique<SpillFile>(spillPrefix_ + std::to_string(spillNumber_++) + ".tmp");
+  for (const std::uint32_t i : order) {
+    const Gathered& g = gathered_[i];
+    write_record(*run, word_of(g), g.count, g.first, g.last, true, g.gaps);
+  }
+  run->rewind();
+  runs_.push_back(std::move(run));
+  gathered_.clear();
+  words_.clear();
+  std::fill(slots_.begin(), slots_.end(), 0);
+  usedBytes_ = slots_.size() * sizeof(std::uint32_t);
+}
+
+void PostingRuns::merge_runs(
+    std::vector<std::unique_ptr<SpillFile>>& runs,
+    const std::function<void(const Word&, std::uint32_t, std::uint32_t)>& sink) {
+  std::vector<RunRecord> current(runs.size());
+  // The smallest word first, and of equal words the earlier run first.
+  auto later = [&](std::size_t a, std::size_t b) {
+    const int order = current[a].word.compare(current[b].word);
+    return order != 0 ? order > 0 : a > b;
+  };
+  std::priority_queue<std::size_t, std::vector<std::size_t>, decltype(later)> heap(later);
+  for (std::size_t i = 0; i < runs.size(); ++i) {
+    if (read_record(*runs[i], current[i])) heap.push(i);
+  }
+  std::string word;
+  std::string gaps;
+  std::string more;
+  while (!heap.empty()) {
+    std::size_t i = heap.top();
+    heap.pop();
+    const RunRecord& head = current[i];
+    word = head.word;
+    std::uint64_t count = head.count;
+    std::uint64_t first = head.first;
+    std::uint64_t last = head.last;
+    bool whole = head.whole;
+    runs[i]->get_bytes(gaps, head.gapsSize);
+    for (;;) {
+      if (read_record(*runs[i], current[i])) {
+        heap.push(i);
+      } else {
+        runs[i]->remove();
+      }
+      if (heap.empty() || current[heap.top()].word != word) break;
+      i = heap.top();
+      heap.pop();
+      const RunRecord& next = current[i];
+      count += next.count;
+      first = std::min(first, next.first);
+      if (next.first > last) {
+        // The next run's list goes on after this one: only its first gap changes. Once a list
+        // has been cut, nothing more is kept of it, only counted.
+        if (whole && gaps.size() <= listCap_) {
+          // No more than the cap needs (and whole gaps up to there) is read.
+          const std::size_t room = listCap_ - gaps.size();
+          const std::size_t want =
+              room >= next.gapsSize ? next.gapsSize : std::min(next.gapsSize, room + 8);
+          runs[i]->get_bytes(more, want);
+          runs[i]->skip_bytes(next.gapsSize - want);
+          std::size_t rest = 0;
+          read_gap(more, rest);
+          append_gap(gaps, static_cast<std::uint32_t>(next.first - last));
+          gaps.append(cut_gaps(std::string_view(more).substr(rest), more.size()));  // whole codes
+          whole = next.whole && want == next.gapsSize;
+        } else {
+          runs[i]->skip_bytes(next.gapsSize);
+          whole = false;
+        }
+        last = next.last;
+      } else {
+        // Runs of different gatherers take turns in the entries: the lists are merged.
+        runs[i]->get_bytes(more, next.gapsSize);
+        gaps = merge_lists(gaps, whole, more, next.whole, listCap_, whole);
+        last = std::max(last, next.last);
+      }
+      if (gaps.size() > listCap_) {
+        gaps.resize(cut_gaps(gaps, listCap_).size());
+        whole = false;
+      }
+    }
+    if (gaps.size() > listCap_) {
+      gaps.resize(cut_gaps(gaps, listCap_).size());
+      whole = false;
+    }
+    sink(Word{word, static_cast<std::uint32_t>(count), gaps, whole},
+         static_cast<std::uint32_t>(first), static_cast<std::uint32_t>(last));
+  }
+}
+
+std::unique_ptr<SpillFile> PostingRuns::merge_into_run(
+    std::vector<std::unique_ptr<SpillFile>> runs) {
+  auto merged = std::make_unique<SpillFile>(spillPrefix_ + std::to_string(spillNumber_++) + ".tmp");
+  merge_runs(runs, [&](const Word& w, std::uint32_t first, std::uint32_t last) {
+    write_record(*merged, w.text, w.count, first, last, w.whole, w.gaps);
+  });
+  merged->rewind();
+  return merged;
+}
+
+void PostingRuns::merge_fewer(std::vector<std::unique_ptr<SpillFile>>& runs, std::size_t most) {
+  while (runs.size() > most) {
+    std::vector<std::unique_ptr<SpillFile>> fewer;
+    for (std::size_t from = 0; from < runs.size(); from += kMaxFanIn) {
+      const std::size_t to = std::min(runs.size(), from + kMaxFanIn);
+      std::vector<std::unique_ptr<SpillFile>> group;
+      for (std::size_t i = from; i < to; ++i) group.push_back(std::move(runs[i]));
+      fewer.push_back(group.size() == 1 ? std::move(group[0]) : merge_into_run(std::move(group)));
+    }
+    runs = std::move(fewer);
+  }
+}
+
+void PostingRuns::release() {
+  std::vector<std::uint32_t>().swap(slots_);
+  std::vector<Gathered>().swap(gathered_);
+  std::string().swap(words_);
+  usedBytes_ = 0;
+}
+
+void PostingRuns::compact() {
+  spill();
+  release();
+  merge_fewer(runs_, 1);
+}
+
+void PostingRuns::merge(const std::function<void(const Word&)>& sink) {
+  merge_all({this}, sink);
+}
+
+void PostingRuns::merge_all(const std::vector<PostingRuns*>& all,
+                            const std::function<void(const Word&)>& sink) {
+  std::vector<std::unique_ptr<SpillFile>> runs;
+  for (PostingRuns* one : all) {
+    one->spill();
+    one->release();
+    for (auto& run : one->runs_) runs.push_back(std::move(run));
+    one->runs_.clear();
+  }
+  all.front()->merge_fewer(runs, kMaxFanIn);
+  all.front()->merge_runs(runs, [&](const Word& w, std::uint32_t, std::uint32_t) { sink(w); });
+}
+
+}  // namespace zenta::search

@@ -1,0 +1,103 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "search/spill_file.h"
+
+namespace zenta::search {
+
+/// Gathers, for every word, the numbers of the entries that hold it, in bounded memory: when
+/// what is gathered passes its budget it is written, sorted by word, as one run to a spill
+/// file, and gathering starts again. Entry numbers never go down, so each run holds later
+/// entries than the one before, and merging runs joins a word's lists run after run; lists
+/// of runs from different gatherers, which take turns in the entries, are merged.
+class PostingRuns {
+ public:
+  /// `spillPrefix` names the spill files (the prefix, a number and ".tmp"). A merged list
+  /// longer than `listCap` characters of its code keeps only its first entries (and the count
+  /// of all), so that a word of every entry of a huge list does not take memory to match.
+  PostingRuns(std::string spillPrefix, std::size_t budgetBytes, std::size_t listCap = SIZE_MAX);
+
+  /// Records that entry `entry` holds `word`; a word held twice by an entry counts once.
+  /// What is gathered is spilled when a new entry begins and the budget is passed.
+  void add(std::string_view word, std::uint32_t entry) { add(word, hash_word(word), entry); }
+  /// The same with the word's hash_word.
+  void add(std::string_view word, std::uint64_t hash, std::uint32_t entry);
+
+  /// The hash of a word that gathering uses.
+  static std::uint64_t hash_word(std::string_view word) {
+    std::uint64_t hash = 0xCBF29CE484222325ull;  // FNV-1a: words are short
+    for (const char c : word) hash = (hash ^ static_cast<unsigned char>(c)) * 0x100000001B3ull;
+    return hash ^ (hash >> 29);
+  }
+
+  /// One word of the merged runs: the folded word, the number of entries that hold it and
+  /// their gaps in the code of posting_code.h.
+  struct Word {
+    std::string_view text;
+    std::uint32_t count;
+    std::string_view gaps;
+    bool whole = true;  // false: gaps hold only the first entries (see listCap)
+  };
+
+  /// Spills what is left, then merges all runs and calls `sink` for every word in byte order
+  /// of the words. The spill files are deleted on the way.
+  void merge(const std::function<void(const Word&)>& sink);
+
+  /// Spills what is left and merges the runs into one, so that a later merge of several
+  /// gatherers' runs reads few files.
+  void compact();
+
+  /// Merges the runs of several gatherers, which never share an entry, as merge() does for
+  /// one.
+  static void merge_all(const std::vector<PostingRuns*>& all,
+                        const std::function<void(const Word&)>& sink);
+
+  /// Number of runs spilled so far (for tests).
+  std::size_t runCount() const { return runs_.size(); }
+
+ private:
+  // A word gathered since the last spill: its text in words_, its entries so far.
+  struct Gathered {
+    std::uint64_t hash;
+    std::uint32_t wordAt;
+    std::uint32_t wordSize;
+    std::uint32_t first;
+    std::uint32_t last;
+    std::uint32_t count;
+    std::string gaps;
+  };
+
+  std::string_view word_of(const Gathered& g) const {
+    return std::string_view(words_).substr(g.wordAt, g.wordSize);
+  }
+  Gathered* find_or_add(std::string_view word, std::uint64_t hash, std::uint32_t entry);
+  void merge_fewer(std::vector<std::unique_ptr<SpillFile>>& runs, std::size_t most);
+  void grow_slots();
+  void spill();
+  /// Gives back the memory of gathering (nothing more is gathered).
+  void release();
+  std::unique_ptr<SpillFile> merge_into_run(std::vector<std::unique_ptr<SpillFile>> runs);
+  void merge_runs(
+      std::vector<std::unique_ptr<SpillFile>>& runs,
+      const std::function<void(const Word&, std::uint32_t first, std::uint32_t last)>& sink);
+
+  std::string spillPrefix_;
+  std::size_t budgetBytes_;
+  std::size_t listCap_;
+  std::size_t usedBytes_ = 0;
+  std::uint32_t currentEntry_ = 0;
+  std::size_t spillNumber_ = 0;
+  // An open-addressing table of the gathered words: slots hold an index into gathered_ + 1.
+  std::vector<std::uint32_t> slots_;
+  std::vector<Gathered> gathered_;
+  std::string words_;
+  std::vector<std::unique_ptr<SpillFile>> runs_;
+};
+
+}  // namespace zenta::search

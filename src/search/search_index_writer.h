@@ -1,0 +1,86 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "base/background_job.h"
+#include "search/entry_batch.h"
+#include "search/entry_records.h"
+#include "search/file_failure.h"
+#include "search/fragment_tree.h"
+#include "search/word_gatherer.h"
+
+namespace zenta::search {
+
+/// What the search page shows of the book around the results.
+struct SearchPageText {
+  std::string titleHtml;                 // the page's <title> and heading, escaped already
+  std::string stylesheet = "style.css";  // the book's one stylesheet
+  std::string contents = "index.html";   // the contents page
+};
+
+/// Writes the search of a web book as the book is written: search.html and search.js into
+/// the book's folder and the index into its subfolder search/. The book's writer calls
+/// begin_area and add_entry in book order and finish() at the end, all on one thread.
+///
+/// The entries are handed over in batches to helper threads: one writes their records
+/// (EntryRecords), the others take them apart into words and gather those in bounded memory,
+/// each its share of every batch's entries, spilling them to files in search/ (removed by finish(),
+/// and with the book's new folder by a run that ends early). A failure there is reported by the
+/// caller's next call. finish() merges the spilled runs into the word fragments
+/// (FragmentTree). Without helpers all of it runs on the caller's thread. The files are the
+/// same for any number of helpers.
+///
+/// Texts are UTF-8; a malformed byte stands for U+FFFD. Failures end the run like those of
+/// any file of the run (122, 131, 117).
+class SearchIndexWriter {
+ public:
+  /// `folder` is the book's folder; it need not exist before the first entries come.
+  /// `helpers`: threads that gather words (0: none, everything on the caller's thread).
+  explicit SearchIndexWriter(std::string folder, unsigned helpers = 1, FragmentLimits limits = {});
+  ~SearchIndexWriter();
+
+  /// Starts the entries of an area page: its file name in the folder and its title.
+  void begin_area(std::string_view pageHref, std::string_view title);
+
+  /// One file entry of the current area: its term, its whole description and the anchor
+  /// of the entry on the area's page (without '#').
+  void add_entry(std::string_view term, std::string_view description, std::string_view anchor);
+
+  /// Writes the rest of the index and the search page.
+  void finish(const SearchPageText& page);
+
+ private:
+  /// A helper thread and what it does with each batch.
+  struct Helper {
+    BackgroundJob job;
+    std::optional<FileFailure> failure;
+  };
+
+  void hand_over();
+  void settle();
+  void run_on_helpers(const std::function<void(std::size_t)>& work);
+  void make_index_folder();
+  void merge_beside_tree(const std::vector<PostingRuns*>& all, FragmentTree& tree);
+
+  std::string folder_;
+  std::string indexFolder_;
+  FragmentLimits limits_;
+  bool folderMade_ = false;
+  std::int64_t areaCount_ = 0;
+  std::uint32_t entryCount_ = 0;  // entries given so far
+  std::string areas_;
+  EntryBatch filling_;
+
+  // Used by the helper threads while a batch is out.
+  EntryBatch working_;
+  EntryRecords records_;
+  std::vector<std::unique_ptr<WordGatherer>> gatherers_;
+  std::vector<std::unique_ptr<Helper>> helpers_;  // one for the records, one per gatherer
+};
+
+}  // namespace zenta::search

@@ -1,0 +1,124 @@
+#include "search/spill_file.h"
+
+#include <algorithm>
+#include <cerrno>
+
+#include "search/file_failure.h"
+
+namespace zenta::search {
+namespace {
+// Many runs are read at once in a merge: their buffers are what the merge costs in memory.
+constexpr std::size_t kBufferSize = 8 << 10;
+constexpr std::size_t kWriteBufferSize = 16 << 10;
+}  // namespace
+
+SpillFile::SpillFile(std::string path) : path_(std::move(path)) {
+  file_ = std::fopen(path_.c_str(), "w+b");
+  if (file_ == nullptr) fail_file(122, "cannot open " + path_ + " ");
+  std::setvbuf(file_, nullptr, _IONBF, 0);  // both ways buffered here
+}
+
+SpillFile::~SpillFile() {
+  remove();
+}
+
+void SpillFile::put_number(std::uint64_t value) {
+  char bytes[10];
+  int n = 0;
+  while (value >= 0x80) {
+    bytes[n++] = static_cast<char>(0x80 | (value & 0x7F));
+    value >>= 7;
+  }
+  bytes[n++] = static_cast<char>(value);
+  put_bytes(std::string_view(bytes, n));
+}
+
+void SpillFile::put_bytes(std::string_view bytes) {
+  written_.append(bytes);
+  if (written_.size() >= kWriteBufferSize) flush_written();
+}
+
+void SpillFile::flush_written() {
+  errno = 0;
+  if (std::fwrite(written_.data(), 1, written_.size(), file_) != written_.size()) {
+    fail_file(131, "error writing file");
+  }
+  written_.clear();
+}
+
+void SpillFile::rewind() {
+  flush_written();
+  written_.shrink_to_fit();
+  // Closed until it is read: a run holds neither a descriptor nor a buffer while it waits.
+  errno = 0;
+  const int status = std::fclose(file_);
+  file_ = nullptr;
+  if (status != 0) fail_file(131, "error writing file");
+}
+
+int SpillFile::get_byte() {
+  if (next_ == buffer_.size()) {
+    if (file_ == nullptr) {
+      if (!present_) return EOF;
+      file_ = std::fopen(path_.c_str(), "rb");
+      if (file_ == nullptr) fail_file(117, "error reading file " + path_);
+      std::setvbuf(file_, nullptr, _IONBF, 0);
+    }
+    buffer_.resize(kBufferSize);
+    const std::size_t got = std::fread(buffer_.data(), 1, kBufferSize, file_);
+    if (got == 0 && std::ferror(file_)) fail_file(117, "error reading file " + path_);
+    buffer_.resize(got);
+    next_ = 0;
+    if (got == 0) return EOF;
+  }
+  return static_cast<unsigned char>(buffer_[next_++]);
+}
+
+bool SpillFile::get_number(std::uint64_t& value) {
+  value = 0;
+  for (int shift = 0;; shift += 7) {
+    const int c = get_byte();
+    if (c == EOF) {
+      if (shift == 0) return false;
+      fail_file(117, "error reading file " + path_);
+    }
+    value |= static_cast<std::uint64_t>(c & 0x7F) << shift;
+    if ((c & 0x80) == 0) return true;
+  }
+}
+
+void SpillFile::get_bytes(std::string& out, std::size_t size) {
+  out.clear();
+  append_bytes(&out, size);
+}
+
+void SpillFile::skip_bytes(std::size_t size) {
+  append_bytes(nullptr, size);
+}
+
+void SpillFile::append_bytes(std::string* out, std::size_t size) {
+  while (size > 0) {
+    if (next_ == buffer_.size()) {
+      const int c = get_byte();
+      if (c == EOF) fail_file(117, "error reading file " + path_);
+      if (out != nullptr) *out += static_cast<char>(c);
+      --size;
+      continue;
+    }
+    const std::size_t take = std::min(size, buffer_.size() - next_);
+    if (out != nullptr) out->append(buffer_, next_, take);
+    next_ += take;
+    size -= take;
+  }
+}
+
+void SpillFile::remove() {
+  if (file_ != nullptr) std::fclose(file_);
+  file_ = nullptr;
+  if (present_) std::remove(path_.c_str());
+  present_ = false;
+  buffer_.clear();
+  buffer_.shrink_to_fit();
+}
+
+}  // namespace zenta::search

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+namespace zenta::search {
+
+/// The code point that stands for a byte sequence that is not UTF-8.
+inline constexpr char32_t kReplacement = 0xFFFD;
+
+/// Decodes the code point at `text[at]` and moves `at` past it. A byte that does not begin a
+/// well-formed sequence (overlong, surrogate, above U+10FFFF, cut short) gives kReplacement
+/// and moves on by that one byte, so every input decodes to some text.
+char32_t next_code_point(std::string_view text, std::size_t& at);
+
+/// Appends the UTF-8 form of `c` (a code point that is not a surrogate) to `out`.
+void append_utf8(std::string& out, char32_t c);
+
+/// Length of the longest prefix of the UTF-8 text `text` that is at most `limit` bytes and
+/// does not end inside a character.
+std::size_t utf8_cut(std::string_view text, std::size_t limit);
+
+}  // namespace zenta::search

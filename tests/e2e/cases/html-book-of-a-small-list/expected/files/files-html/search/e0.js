@@ -1,0 +1,1 @@
+ZS.e(0,["f1","C.ZIP        4","chess","f1","G.ZIP        5","bell ok","f1","ZIP.ZIP      1","Zip \u0026 unzip \u003Cfast\u003E with \u003C/script\u003E\u003Cscript\u003Ealert(1)\u003C/script\u003E","f2","B.ZIP        2","Caf\u00E9 na\u00EFve"]);

@@ -1,0 +1,203 @@
+#include <dirent.h>
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <map>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "search/fragment_tree.h"
+#include "search/posting_code.h"
+#include "search/posting_runs.h"
+
+namespace zenta::search {
+namespace {
+
+std::string temp_folder() {
+  char pattern[] = "/tmp/zenta-search-XXXXXX";
+  const char* made = mkdtemp(pattern);
+  EXPECT_NE(made, nullptr);
+  return made;
+}
+
+std::string read(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::stringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+std::vector<std::string> files_in(const std::string& folder) {
+  std::vector<std::string> names;
+  DIR* dir = opendir(folder.c_str());
+  while (dirent* item = readdir(dir)) {
+    const std::string name = item->d_name;
+    if (name != "." && name != "..") names.push_back(name);
+  }
+  closedir(dir);
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
+void remove_folder(const std::string& folder) {
+  for (const std::string& name : files_in(folder)) std::remove((folder + "/" + name).c_str());
+  rmdir(folder.c_str());
+}
+
+std::vector<std::uint32_t> decode(std::string_view gaps) {
+  std::vector<std::uint32_t> entries;
+  std::int64_t entry = -1;
+  for (std::size_t at = 0; at < gaps.size();) {
+    entry += read_gap(gaps, at);
+    entries.push_back(static_cast<std::uint32_t>(entry));
+  }
+  return entries;
+}
+
+// Every word of every entry, gathered in a budget so small that it spills again and again
+// (more runs than are merged at once), comes back whole and in order, and no spill file stays.
+TEST(SearchPostingRuns, SpillsInBoundedMemoryAndMergesToTheWholeLists) {
+  const std::string folder = temp_folder();
+  std::map<std::string, std::vector<std::uint32_t>> expected;
+  PostingRuns runs(folder + "/spill-", 200);
+  for (std::uint32_t entry = 0; entry < 3000; ++entry) {
+    const std::string words[] = {"common", "w" + std::to_string(entry % 7),
+                                 "e" + std::to_string(entry), "common"};
+    for (const std::string& word : words) {
+      runs.add(word, entry);
+      auto& list = expected[word];
+      if (list.empty() || list.back() != entry) list.push_back(entry);
+    }
+  }
+  EXPECT_GT(runs.runCount(), 100u);
+  std::map<std::string, std::vector<std::uint32_t>> merged;
+  std::string previous;
+  runs.merge([&](const PostingRuns::Word& word) {
+    EXPECT_LT(previous, std::string(word.text));
+    previous = word.text;
+    const auto entries = decode(word.gaps);
+    EXPECT_EQ(entries.size(), word.count);
+    merged[std::string(word.text)] = entries;
+  });
+  EXPECT_EQ(merged, expected);
+  EXPECT_TRUE(files_in(folder).empty());
+  remove_folder(folder);
+}
+
+// A list longer than the cap keeps its first entries and the count of all, in one run after
+// another and where two gatherers took turns in the entries.
+TEST(SearchPostingRuns, ListsPastTheCapKeepTheirFirstEntriesAndCountThemAll) {
+  const std::string folder = temp_folder();
+  PostingRuns alone(folder + "/a-", 100, 6);
+  PostingRuns even(folder + "/e-", 100, 6);
+  PostingRuns odd(folder + "/o-", 100, 6);
+  for (std::uint32_t entry = 0; entry < 100; ++entry) {
+    alone.add("w", entry);
+    alone.add("x" + std::to_string(entry), entry);  // fills the budget: many runs
+    (entry % 2 == 0 ? even : odd).add("w", entry);
+    (entry % 2 == 0 ? even : odd).add("x" + std::to_string(entry), entry);
+  }
+  for (auto* runs : {&alone, &even}) {
+    std::vector<PostingRuns*> all{runs};
+    if (runs == &even) all.push_back(&odd);
+    bool seen = false;
+    PostingRuns::merge_all(all, [&](const PostingRuns::Word& word) {
+      if (word.text != "w") return;
+      seen = true;
+      EXPECT_EQ(word.count, 100u);
+      EXPECT_FALSE(word.whole);
+      EXPECT_EQ(decode(word.gaps), (std::vector<std::uint32_t>{0, 1, 2, 3, 4, 5}));
+    });
+    EXPECT_TRUE(seen);
+  }
+  EXPECT_TRUE(files_in(folder).empty());
+  remove_folder(folder);
+}
+
+struct GivenWord {
+  std::string text;
+  std::vector<std::uint32_t> entries;
+  std::uint32_t count = 0;  // all its entries, when more than `entries` (a cut list)
+};
+
+void add_words(FragmentTree& tree, const std::vector<GivenWord>& words) {
+  for (const GivenWord& word : words) {
+    std::string gaps;
+    std::int64_t previous = -1;
+    for (std::uint32_t entry : word.entries) {
+      append_gap(gaps, static_cast<std::uint32_t>(entry - previous));
+      previous = entry;
+    }
+    const auto kept = static_cast<std::uint32_t>(word.entries.size());
+    tree.add({word.text, word.count > kept ? word.count : kept, gaps, word.count <= kept});
+  }
+  tree.finish();
+}
+
+// Records take their word, their code and 16 bytes: "ab" 20, "abc" 20, "abd" 20, "b" 18. With
+// 45 bytes a leaf, "abd" splits "", "a" and "ab"; "ab" and "a" keep all four entries of
+// their words, cut to 3 characters; the leaves "abc" and "abd" share a file, "b" has one; the
+// word "ab" itself is found through its prefix's entries.
+TEST(SearchFragments, LargePrefixesSplitAndKeepTheFirstEntriesOfAllTheirWords) {
+  const std::string folder = temp_folder();
+  FragmentTree tree(folder, 4, {45, 3, 8});
+  add_words(tree, {{"ab", {0, 1}}, {"abc", {2}}, {"abd", {3}}, {"b", {0}}});
+  EXPECT_EQ(files_in(folder),
+            (std::vector<std::string>{"n0.js", "n1.js", "n2.js", "n3.js", "trie.js"}));
+  EXPECT_EQ(read(folder + "/n0.js"), "ZS.f(0,null,[\"abc\",\"2\",1,\"abd\",\"3\",1]);\n");
+  EXPECT_EQ(read(folder + "/n1.js"), "ZS.f(1,[\"000\",4],null);\n");
+  EXPECT_EQ(read(folder + "/n2.js"), "ZS.f(2,[\"000\",4],null);\n");
+  EXPECT_EQ(read(folder + "/n3.js"), "ZS.f(3,null,[\"b\",\"0\",1]);\n");
+  EXPECT_EQ(read(folder + "/trie.js"),
+            "ZS.t([\"abc\",0,\"abd\",0,\"ab\",3,\"a\",5,\"b\",6,\"\",-1]);\n");
+  remove_folder(folder);
+}
+
+// At the deepest prefix a leaf is never split; it is written out as it grows.
+TEST(SearchFragments, DeepestPrefixIsOneLeafHoweverLarge) {
+  const std::string folder = temp_folder();
+  FragmentTree tree(folder, 3, {30, 100, 1});
+  add_words(tree, {{"xa", {0}}, {"xb", {1}}, {"xc", {2}}});
+  EXPECT_EQ(read(folder + "/n0.js"),
+            "ZS.f(0,null,[\"xa\",\"0\",1,\"xb\",\"1\",1,\"xc\",\"2\",1]);\n");
+  EXPECT_EQ(read(folder + "/trie.js"), "ZS.t([\"x\",0,\"\",-1]);\n");
+  remove_folder(folder);
+}
+
+// Where the merge cut a word's list, the entries of its prefixes are not all known: their
+// count says "at least" (negative), and is at least the word's. With 15 bytes a leaf, "ab"
+// (20 bytes) splits "", "a" and "ab", and "b" (17) splits "b".
+TEST(SearchFragments, PrefixOfACutListCountsAtLeastItsEntries) {
+  const std::string folder = temp_folder();
+  FragmentTree tree(folder, 9, {15, 100, 8});
+  add_words(tree, {{"ab", {0, 1}, 9}, {"b", {4}}});
+  EXPECT_EQ(read(folder + "/n0.js"), "ZS.f(0,[\"00\",-9],null);\n");  // "ab"
+  EXPECT_EQ(read(folder + "/n1.js"), "ZS.f(1,[\"00\",-9],null);\n");  // "a"
+  EXPECT_EQ(read(folder + "/n2.js"), "ZS.f(2,[\"4\",1],null);\n");    // "b", whole
+  EXPECT_EQ(read(folder + "/trie.js"), "ZS.t([\"ab\",1,\"a\",3,\"b\",5,\"\",-1]);\n");
+  remove_folder(folder);
+}
+
+TEST(SearchFragments, SmallIndexIsOneLeafAndAnEmptyOneHasNone) {
+  const std::string folder = temp_folder();
+  {
+    FragmentTree tree(folder, 2);
+    add_words(tree, {{"m\xC3\xBCller", {0, 1}}});
+  }
+  EXPECT_EQ(read(folder + "/n0.js"), "ZS.f(0,null,[\"m\\u00FCller\",\"00\",2]);\n");
+  EXPECT_EQ(read(folder + "/trie.js"), "ZS.t([\"\",0]);\n");
+  remove_folder(folder);
+  const std::string empty = temp_folder();
+  {
+    FragmentTree tree(empty, 0);
+    add_words(tree, {});
+  }
+  EXPECT_EQ(files_in(empty), std::vector<std::string>{"trie.js"});
+  EXPECT_EQ(read(empty + "/trie.js"), "ZS.t([]);\n");
+  remove_folder(empty);
+}
+
+}  // namespace
+}  // namespace zenta::search

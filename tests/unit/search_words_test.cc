@@ -1,0 +1,100 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "search/fold_table.h"
+#include "search/words.h"
+#include "word_cases.h"
+
+namespace zenta::search {
+namespace {
+
+std::string words_of(std::string_view text) {
+  WordSplitter splitter;
+  std::string words;
+  splitter.split(text, [&](std::string_view word) {
+    if (!words.empty()) words += ' ';
+    words += word;
+  });
+  return words;
+}
+
+// The table the search page's script runs too (in the browser test).
+TEST(SearchWords, SplitAndFoldAsTheSharedTableSays) {
+  const auto cases = testing::read_word_cases(ZENTA_WORD_CASES);
+  ASSERT_FALSE(cases.empty());
+  for (const auto& c : cases) EXPECT_EQ(words_of(c.text), c.words) << c.text;
+}
+
+TEST(SearchWords, AsciiShortcutAgreesWithTheLibrary) {
+  for (char32_t c = 0; c < 0x80; ++c) {
+    std::string folded;
+    append_folded(folded, c);
+    const char expected = is_word_char(c) ? folded[0] : 0;
+    EXPECT_EQ(kAsciiFold[static_cast<unsigned char>(c)], expected) << static_cast<int>(c);
+  }
+}
+
+TEST(SearchWords, LongWordsAreCutAtACharactersEnd) {
+  const std::string ascii(kMaxWordBytes + 20, 'a');
+  EXPECT_EQ(words_of(ascii), std::string(kMaxWordBytes, 'a'));
+  std::string umlauts;
+  for (std::size_t i = 0; i < kMaxWordBytes; ++i) umlauts += "\xC3\x9C";  // Ü, two bytes
+  std::string expected;
+  for (std::size_t i = 0; i < kMaxWordBytes / 2; ++i) expected += "\xC3\xBC";  // ü
+  EXPECT_EQ(words_of(umlauts), expected);
+  std::string threes = "a";  // 1 + 33 * 3 = 100 bytes fit, the 34th character does not
+  for (int i = 0; i < 40; ++i) threes += "\xE6\x97\xA5";
+  EXPECT_EQ(words_of(threes).size(), 100u);
+}
+
+TEST(SearchWords, WholeTextFoldsEveryCharacter) {
+  EXPECT_EQ(fold_text("PKZ204G.EXE"), "pkz204g.exe");
+  EXPECT_EQ(fold_text("Stra\xC3\x9F"
+                      "e+\xFF"),
+            "strasse+\xEF\xBF\xBD");
+  EXPECT_EQ(fold_text(""), "");
+}
+
+}  // namespace
+}  // namespace zenta::search
+
+namespace zenta::search {
+namespace {
+
+// The page's table (search/chars.js) says of every character what the index writer does.
+TEST(SearchCharacterTable, AgreesWithTheWriterOnEveryCharacter) {
+  const std::string script = character_table_script();
+  const std::size_t rangesEnd = script.find("],[");
+  ASSERT_EQ(script.rfind("ZS.c([", 0), 0u);
+  ASSERT_NE(rangesEnd, std::string::npos);
+  std::vector<bool> word(0x110000, false);
+  const char* at = script.c_str() + 6;
+  while (at < script.c_str() + rangesEnd) {
+    char* next;
+    const long first = std::strtol(at, &next, 10);
+    const long last = std::strtol(next + 1, &next, 10);
+    for (long c = first; c <= last; ++c) word[c] = true;
+    at = next + 1;
+  }
+  std::vector<bool> folds(0x110000, false);
+  for (at = script.c_str() + rangesEnd + 3; *at >= '0' && *at <= '9';) {
+    char* next;
+    folds[std::strtol(at, &next, 10)] = true;
+    at = std::strchr(next + 2, '"') + 2;  // past the folded string and its comma
+  }
+  for (char32_t c = 0; c < 0x110000; ++c) {
+    ASSERT_EQ(word[c], is_word_char(c)) << static_cast<unsigned>(c);
+    if (c >= 0xD800 && c <= 0xDFFF) continue;
+    std::string folded, itself;
+    append_folded(folded, c);
+    append_utf8(itself, c);
+    ASSERT_EQ(folds[c], folded != itself) << static_cast<unsigned>(c);
+  }
+}
+
+}  // namespace
+}  // namespace zenta::search
