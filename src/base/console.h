@@ -9,6 +9,7 @@ namespace zenta {
 struct Console {
   std::FILE* out = stdout;
   std::FILE* err = stderr;
+  bool lineOpen = false;  // the last progress line did not end with a line feed
 };
 
 /// The console of this process.
@@ -16,5 +17,9 @@ Console& console();
 
 /// Writes one progress line to the console's output and flushes it at once.
 void progress(const char* format, ...) __attribute__((format(printf, 1, 2)));
+
+/// Ends the last progress line with a line feed when it has none, so that what comes next
+/// on the terminal starts a line of its own.
+void end_progress_line();
 
 }  // namespace zenta

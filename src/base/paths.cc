@@ -45,14 +45,19 @@ void clear_inputs() {
   inputs().clear();
 }
 
-void guard_against_input(const std::string& outputPath) {
+const std::string* input_replaced_by(const std::string& outputPath) {
   std::error_code error;
-  if (!std::filesystem::exists(outputPath, error)) return;
+  if (!std::filesystem::exists(outputPath, error)) return nullptr;
   for (const std::string& input : inputs()) {
     std::error_code ignored;
-    if (std::filesystem::equivalent(outputPath, input, ignored))
-      fatal_exit(30, "%s would replace an input file", outputPath.c_str());
+    if (std::filesystem::equivalent(outputPath, input, ignored)) return &input;
   }
+  return nullptr;
+}
+
+void guard_against_input(const std::string& outputPath) {
+  if (input_replaced_by(outputPath) != nullptr)
+    fatal_exit(30, "%s would replace an input file", outputPath.c_str());
 }
 
 }  // namespace zenta

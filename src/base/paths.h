@@ -21,6 +21,9 @@ std::string output_stem(const std::string& fileListPath);
 /// run's inputs (same device and inode, so links and other letter cases are caught too).
 void guard_against_input(const std::string& outputPath);
 
+/// The registered input that `outputPath` is the same file as, or nullptr.
+const std::string* input_replaced_by(const std::string& outputPath);
+
 /// Registers an input file that no output may replace.
 void register_input(const std::string& inputPath);
 

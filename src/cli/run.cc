@@ -8,6 +8,8 @@
 #include "base/fatal.h"
 #include "base/paths.h"
 #include "base/text.h"
+#include "cli/check_run.h"
+#include "cli/help.h"
 #include "cli/options.h"
 #include "cli/thread_setting.h"
 #include "cli/web_book_search.h"
@@ -29,12 +31,15 @@ namespace {
 constexpr std::size_t kSystemNameLimit = 260;
 constexpr std::size_t kLineLimit = 257;
 
-void run_phases(const std::vector<std::string>& args) {
+int run_phases(const std::vector<std::string>& args) {
   bool systemNameGiven = false;
   std::string givenSystemName;
   RunOptions options = parse_arguments(args, &systemNameGiven, &givenSystemName);
   const ThreadPlan threads = threads_from_environment();
   allow_background_threads(threads.backgroundWrites);
+  if (options.check)
+    return run_check(options,
+                     systemNameGiven ? givenSystemName : derive_system_name(options.fileListName));
   if (options.guess) {
     // Standard output carries only the configuration; every console line goes to stderr.
     struct Restore {
@@ -43,7 +48,7 @@ void run_phases(const std::vector<std::string>& args) {
     } restore;
     console().out = console().err;
     run_guess(options.fileListName);
-    return;
+    return 0;
   }
   echo_options(options);
   options.outputPlace.check_folder();
@@ -82,7 +87,7 @@ void run_phases(const std::vector<std::string>& args) {
 
   if (options.listsOnly) {
     progress("\n Success");
-    return;
+    return 0;
   }
   if (webBook) {
     WebBookOptions webOptions;
@@ -96,9 +101,10 @@ void run_phases(const std::vector<std::string>& args) {
     webOptions.headerMarkup = search::search_box_markup();
     webOptions.listener = &search;
     write_web_book(webOptions, config, scan, fileList, *webBook);
-    return;
+    return 0;
   }
   write_document(options, config, scan, fileList, dateText, threads.pageWorkers);
+  return 0;
 }
 
 }  // namespace
@@ -108,15 +114,26 @@ int run_zenta(const std::vector<std::string>& args) {
     show_usage();
     return 0;
   }
+  switch (info_request(args)) {
+    case InfoRequest::Help:
+      show_help();
+      return 0;
+    case InfoRequest::Version:
+      show_version();
+      return 0;
+    case InfoRequest::None:
+      break;
+  }
   clear_inputs();
+  int exitCode = 0;
   try {
-    run_phases(args);
+    exitCode = run_phases(args);
   } catch (const RunEnded& ended) {
     clear_inputs();
     return ended.exitCode;
   }
   clear_inputs();
-  return 0;
+  return exitCode;
 }
 
 }  // namespace zenta

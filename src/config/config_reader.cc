@@ -141,17 +141,18 @@ class GroupsReader {
  public:
   GroupsReader(Configuration& config, const std::string& path) : config_(config), path_(path) {}
 
-  void line(std::string& text) {
+  ConfigLineKind line(std::string& text) {
     strip_trailing(text);
     if (text.empty()) {
       expectGroup_ = true;
-      return;
+      return ConfigLineKind::GroupsEmpty;
     }
     const std::string_view name = std::string_view(text).substr(skip_blanks(text));
     if (name.empty()) {
       expectGroup_ = false;
-      return;
+      return ConfigLineKind::GroupsBlank;
     }
+    const ConfigLineKind kind = expectGroup_ ? ConfigLineKind::GroupName : ConfigLineKind::AreaName;
     if (expectGroup_) {
       group_ = name;
       config_.groupNames.push_back(cut_name(group_));
@@ -162,6 +163,7 @@ class GroupsReader {
           {cut_name(name), group_.empty() ? kUndefinedGroup : cut_name(group_)});
     }
     expectGroup_ = false;
+    return kind;
   }
 
  private:
@@ -222,6 +224,24 @@ void validate_and_echo(Configuration& config) {
   progress("\n %zu areas defined ", config.definitions.size());
 }
 
+void record_line(ConfigRecord& record, const std::string& line, std::int64_t fileLine) {
+  ConfigLineRecord seen;
+  seen.number = fileLine;
+  seen.text = line;
+  seen.kind = !line.empty() && line[0] == ';' ? ConfigLineKind::Comment : ConfigLineKind::Unread;
+  record.lines.push_back(std::move(seen));
+}
+
+/// Notes which key text, if any, a stripped line before GROUPS matched.
+void record_key(ConfigLineRecord& seen, const std::string& stripped) {
+  for (const KeyText& key : kKeys) {
+    if (!starts_with(stripped, key.text)) continue;
+    seen.kind = ConfigLineKind::Key;
+    seen.keyText = key.text;
+    return;
+  }
+}
+
 }  // namespace
 
 std::int32_t parse_number(std::string_view text) {
@@ -244,7 +264,13 @@ std::int32_t parse_number(std::string_view text) {
   return static_cast<std::int32_t>(value);
 }
 
-Configuration read_configuration(const std::string& path) {
+std::vector<std::string_view> key_texts() {
+  std::vector<std::string_view> texts;
+  for (const KeyText& key : kKeys) texts.push_back(key.text);
+  return texts;
+}
+
+Configuration read_configuration(const std::string& path, ConfigObserver* observer) {
   std::FILE* file = std::fopen(path.c_str(), "rb");
   if (file == nullptr) fatal_exit(201, "cannot open file %s ", path.c_str());
   struct Closer {
@@ -258,18 +284,26 @@ Configuration read_configuration(const std::string& path) {
   GroupsReader groups(config, path);
   bool inGroups = false;
   std::string line;
+  ConfigRecord record;
+  std::int64_t fileLine = 1;
   while (reader.read(line)) {
+    const bool endsFileLine = line.back() == '\n';
     // A line's text ends at its first NUL byte.
     line.resize(until_nul(line).size());
+    if (observer != nullptr) record_line(record, line, fileLine);
+    if (endsFileLine) ++fileLine;
     if (!line.empty() && line[0] == ';') continue;
     if (inGroups) {
-      groups.line(line);
+      const ConfigLineKind kind = groups.line(line);
+      if (observer != nullptr) record.lines.back().kind = kind;
       continue;
     }
     strip_trailing(line);
+    if (observer != nullptr) record_key(record.lines.back(), line);
     inGroups = apply_key_line(line, config);
   }
   if (reader.failed()) fatal_exit(209, "error reading file %s", path.c_str());
+  if (observer != nullptr) observer->configuration_read(record, config);
   validate_and_echo(config);
   return config;
 }

@@ -3,13 +3,19 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
+#include "config/config_record.h"
 #include "config/configuration.h"
 
 namespace zenta {
 
 /// Reads, validates and echoes the configuration file at `path`. Every failure ends the run.
-Configuration read_configuration(const std::string& path);
+/// An observer is shown every line as it was read, before the settings are validated.
+Configuration read_configuration(const std::string& path, ConfigObserver* observer = nullptr);
+
+/// The key texts in the order they are tested ("GROUPS", "HEADER = ", ...).
+std::vector<std::string_view> key_texts();
 
 /// Reads a decimal number as the configuration does: leading white space, an optional sign,
 /// digits; the rest is ignored, no digits give 0, and the value is clamped to 32 bits.

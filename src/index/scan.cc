@@ -44,8 +44,13 @@ namespace {
 /// The state of one pass over the file list.
 class Scanner {
  public:
-  Scanner(const Configuration& config, FileListReader& reader, ScanResult& result)
-      : config_(config), layout_(config.layout), reader_(reader), result_(result) {
+  Scanner(const Configuration& config, FileListReader& reader, ScanResult& result,
+          ScanObserver* observer)
+      : config_(config),
+        layout_(config.layout),
+        reader_(reader),
+        result_(result),
+        observer_(observer) {
     // The first definition of each name decides; an index finds it without a linear search
     // of the whole table for every area.
     for (const AreaDefinition& definition : config_.definitions)
@@ -104,6 +109,10 @@ class Scanner {
     }
     if (name.empty()) {
       progress("\n Warning: empy Areaname in Line %lld ", static_cast<long long>(lineNumber_));
+      // The file's line of the name line, the last one read, counted as the header's.
+      const std::int64_t nameLine =
+          lineNumber_ - reader_.unended_reads() + (raw_.back() == '\n' ? 0 : 1);
+      if (observer_ != nullptr) observer_->empty_area_name(nameLine);
       return;
     }
     AreaRecord record;
@@ -133,6 +142,7 @@ class Scanner {
   const ListLayout& layout_;
   FileListReader& reader_;
   ScanResult& result_;
+  ScanObserver* observer_;
   std::string_view raw_;
   std::int64_t lineNumber_ = 0;  // reads so far: a line longer than 255 bytes counts twice
   std::int64_t nextLineOffset_ = 0;
@@ -143,12 +153,13 @@ class Scanner {
 
 }  // namespace
 
-void scan_file_list(const Configuration& config, FileListReader& reader, ScanResult& result) {
+void scan_file_list(const Configuration& config, FileListReader& reader, ScanResult& result,
+                    ScanObserver* observer) {
   progress("\n reading %s ", result.fileListPath.c_str());
   // From here on the reader hands out lines with their TABs expanded, for the scan and for
   // every writer after it (readers opened later, such as the page workers', are told alike).
   reader.set_tab_size(config.layout.tabSize);
-  Scanner(config, reader, result).run();
+  Scanner(config, reader, result, observer).run();
 }
 
 }  // namespace zenta

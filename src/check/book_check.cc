@@ -1,0 +1,96 @@
+#include "check/book_check.h"
+
+#include <cstdio>
+
+#include "base/text.h"
+
+namespace zenta {
+
+namespace {
+
+/// IPF compilers keep this much of a title.
+constexpr std::size_t kTitleKept = 47;
+/// A new file of a /split series starts at a change of group past this many counted lines,
+/// and inside a group past the second.
+constexpr std::int64_t kSplitAtGroupChange = 4500;
+constexpr std::int64_t kSplitInsideGroup = 6000;
+constexpr std::size_t kLineLimit = 257;
+
+std::string series_name(int part) {
+  char name[32];
+  std::snprintf(name, sizeof name, "zenta%02d.ipf", part);
+  return name;
+}
+
+}  // namespace
+
+std::int64_t count_leading_lines(const ListLayout& layout, FileListReader& fileList) {
+  fileList.seek(0);
+  std::int64_t lines = 0;
+  std::string_view line;
+  while (fileList.read_line(line) == FileListReader::Result::Line &&
+         !starts_with(line, layout.header))
+    ++lines;
+  return lines;
+}
+
+std::vector<std::string> check_book(Report& report, const BookFacts& book,
+                                    const std::string& documentName) {
+  std::string title = "Filelist of  " + book.systemName;
+  if (!book.dateText.empty()) {
+    std::string date = book.dateText;
+    if (escaped_length(date) < kLineLimit) ipf_escape(date, kLineLimit);
+    title += ",  " + date;
+  }
+  if (title.size() > kTitleKept) {
+    report.note({"zenta", 0}, "the title " + in_quotes(title) + " is " +
+                                  std::to_string(title.size()) +
+                                  " bytes long once escaped; IPF compilers keep only its first " +
+                                  std::to_string(kTitleKept));
+  }
+
+  // The title, the opening section and the page about the tool; then area by area, as the
+  // document writer counts them.
+  std::vector<std::string> files = {book.split ? series_name(1) : documentName};
+  std::int64_t lines = 2 + 3 + book.leadingLines + 25;
+  std::string previousGroup;
+  bool reported21 = false;
+  for (const AreaRecord& area : book.areas) {
+    if (book.omitUndefined && area.group == kUndefinedGroup) continue;
+    const bool groupChanged = compare_nocase(previousGroup, area.group) != 0;
+    bool continued = false;
+    if (book.split && (groupChanged || lines > kSplitInsideGroup) && lines > kSplitAtGroupChange) {
+      continued = !groupChanged;
+      files.push_back(series_name(static_cast<int>(files.size()) + 1));
+      lines = 2;
+    }
+    if (groupChanged || continued) {
+      previousGroup = area.group;
+      lines += 2;
+      if (!continued) {
+        if (area.groupAreaCount == 0 && !reported21) {
+          // Under /nu: a group that differs from _group undefined only in letter case,
+          // whose first area in the book is one of _group undefined.
+          report.warning({book.fileListPath, area.headerLine},
+                         "the group section of " + in_quotes(area.group) +
+                             " would list no area: its first area in the book is one of " +
+                             kUndefinedGroup +
+                             ", which /nu leaves out; the run would end "
+                             "with error 21");
+          reported21 = true;
+        }
+        lines += 3 + area.groupAreaCount + 1;
+      }
+    }
+    const auto page = book.pageLines->find(area.headerOffset);
+    if (page != book.pageLines->end()) lines += page->second;
+  }
+  if (!book.split && lines > kSplitInsideGroup) {
+    report.note({"zenta", 0}, "the document has " + std::to_string(lines) +
+                                  " counted lines, more than the 6000 after which /split "
+                                  "starts a new file; try /split");
+  }
+  return files;
+}
+
+}  // namespace zenta

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "check/report.h"
+#include "config/configuration.h"
+#include "index/area_table.h"
+#include "index/file_list.h"
+#include "index/scan.h"
+
+namespace zenta {
+
+/// The findings of the scan as it goes: headers with an empty area name.
+class ScanCheck : public ScanObserver {
+ public:
+  ScanCheck(Report& report, const std::string& fileListPath)
+      : report_(report), path_(fileListPath) {}
+  void empty_area_name(std::int64_t nameLine) override;
+
+ private:
+  Report& report_;
+  const std::string& path_;
+};
+
+/// What the pass over the whole list looks for besides the areas.
+struct ListPassOptions {
+  bool lookForTabs = false;   // there is no TABSIZE
+  bool ipfLineLimit = false;  // the IPF book is written: its lines must escape short
+};
+
+/// One more pass over the list, from its first byte: lines with TAB bytes, and lines of the
+/// opening text and of the trailer that the IPF book cannot take (error 26).
+void check_list_lines(Report& report, const ListLayout& layout, FileListReader& fileList,
+                      const ScanResult& scan, const ListPassOptions& options);
+
+}  // namespace zenta
