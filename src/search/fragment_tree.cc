@@ -175,40 +175,37 @@ void FragmentTree::write_summary(Node& node) {
   }
   std::string path;
   const std::int64_t id = next_file(node.key, true, path);
-  // The list is made where the file is written, from the entries' bit set.
-  writes_->write(std::move(path), [id, bits = std::move(node.bits), cutBelow = node.cutBelow,
-                                   mostEntries = node.mostEntries,
-                                   limit = limits_.listChars](std::string& body) {
-    body += "ZS.f(" + std::to_string(id) + ",[\"";
-    const std::size_t listStart = body.size();
-    // The list is written in place: it stops once it has reached the limit, so it ends at
-    // most one code past that.
-    body.resize(listStart + limit + kMaxGapCode);
-    char* const begin = body.data() + listStart;
-    char* out = begin;
-    bool full = limit == 0;
-    std::uint32_t count = 0;
-    std::int64_t previous = -1;
-    for (std::size_t word = 0; word < bits.size(); ++word) {
-      std::uint64_t left = bits[word];
-      if (left == 0) continue;
-      count += count_bits(left);
-      while (!full && left != 0) {
-        const std::int64_t entry = static_cast<std::int64_t>(word * 64) + std::countr_zero(left);
-        left &= left - 1;
-        out = put_gap(out, static_cast<std::uint32_t>(entry - previous));
-        previous = entry;
-        full = static_cast<std::size_t>(out - begin) >= limit;
-      }
+  std::string body = "ZS.f(" + std::to_string(id) + ",[\"";
+  const std::size_t listStart = body.size();
+  // The list is written in place: it stops once it has reached the limit, so it ends at most
+  // one code past that.
+  const std::size_t limit = limits_.listChars;
+  body.resize(listStart + limit + kMaxGapCode);
+  char* const begin = body.data() + listStart;
+  char* out = begin;
+  bool full = limit == 0;
+  std::uint32_t count = 0;
+  std::int64_t previous = -1;
+  for (std::size_t word = 0; word < node.bits.size(); ++word) {
+    std::uint64_t left = node.bits[word];
+    if (left == 0) continue;
+    count += count_bits(left);
+    while (!full && left != 0) {
+      const std::int64_t entry = static_cast<std::int64_t>(word * 64) + std::countr_zero(left);
+      left &= left - 1;
+      out = put_gap(out, static_cast<std::uint32_t>(entry - previous));
+      previous = entry;
+      full = static_cast<std::size_t>(out - begin) >= limit;
     }
-    body.resize(listStart + static_cast<std::size_t>(out - begin));
-    // Where a word's list was cut, the bits lack its later entries: the count is then at
-    // least that of the word, and written as its negative to say "at least".
-    body += "\",";
-    if (cutBelow) body += '-';
-    body += std::to_string(cutBelow ? std::max(count, mostEntries) : count);
-    body += "],null);\n";
-  });
+  }
+  body.resize(listStart + static_cast<std::size_t>(out - begin));
+  // Where a word's list was cut, the bits lack its later entries: the count is then at least
+  // that of the word, and written as its negative to say "at least".
+  body += "\",";
+  if (node.cutBelow) body += '-';
+  body += std::to_string(node.cutBelow ? std::max(count, node.mostEntries) : count);
+  body += "],null);\n";
+  writes_->write_text(std::move(path), std::move(body));
 }
 
 void FragmentTree::make_split(std::size_t level) {
@@ -272,7 +269,7 @@ void FragmentTree::close(Node& closing) {
       std::vector<std::uint64_t>& into = open_.back()->bits;
       for (std::size_t i = 0; i < into.size(); ++i) into[i] |= node->bits[i];
     }
-    write_summary(*node);  // takes the bits
+    write_summary(*node);
     return;
   }
   if (open_.empty() || node->file != nullptr) {

@@ -26,16 +26,20 @@ void ScriptWrites::finish() {
   for (Lane& lane : lanes_) collect(lane);
 }
 
-void ScriptWrites::write(std::string path, std::function<void(std::string&)> make) {
+ScriptWrites::Lane& ScriptWrites::next_lane() {
   Lane& lane = lanes_[next_];
   next_ = (next_ + 1) % kLanes;
   collect(lane);
-  lane.path = std::move(path);
-  lane.make = std::move(make);
+  return lane;
+}
+
+void ScriptWrites::start(Lane& lane) {
   lane.job.start([&lane] {
     try {
-      lane.body.clear();
-      lane.make(lane.body);
+      if (lane.make) {
+        lane.body.clear();
+        lane.make(lane.body);
+      }
       ScriptFile::write_whole(lane.path, lane.body);
     } catch (const FileFailure& failure) {
       lane.failure = failure;
@@ -44,6 +48,21 @@ void ScriptWrites::write(std::string path, std::function<void(std::string&)> mak
     // A large text (a summary list) is not kept for the next, mostly small, file.
     if (lane.body.capacity() > kKeptBody) std::string().swap(lane.body);
   });
+}
+
+void ScriptWrites::write(std::string path, std::function<void(std::string&)> make) {
+  Lane& lane = next_lane();
+  lane.path = std::move(path);
+  lane.make = std::move(make);
+  start(lane);
+}
+
+void ScriptWrites::write_text(std::string path, std::string text) {
+  Lane& lane = next_lane();
+  lane.path = std::move(path);
+  lane.make = nullptr;
+  lane.body = std::move(text);
+  start(lane);
 }
 
 }  // namespace zenta::search

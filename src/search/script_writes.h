@@ -24,6 +24,9 @@ class ScriptWrites {
   /// Writes the file `path` with the text that `make` appends to the string it is given.
   void write(std::string path, std::function<void(std::string&)> make);
 
+  /// Writes the file `path` with `text`.
+  void write_text(std::string path, std::string text);
+
   /// Waits for every file.
   void finish();
 
@@ -39,6 +42,8 @@ class ScriptWrites {
   };
   static constexpr std::size_t kLanes = 2;
 
+  Lane& next_lane();
+  void start(Lane& lane);
   void collect(Lane& lane);
 
   std::array<Lane, kLanes> lanes_;
