@@ -19,7 +19,10 @@ void Report::write(const Place& place, const char* kind, std::string_view text) 
   // finding would stand at its end.
   end_progress_line();
   std::string line = place.file;
-  if (place.line > 0) line += ":" + std::to_string(place.line);
+  if (place.line > 0) {
+    line += ':';
+    line += std::to_string(place.line);
+  }
   line += ": ";
   line += kind;
   line += ": ";
