@@ -211,20 +211,11 @@ void AreaCheck::finish(AreaReader& reader) {
 }
 
 void AreaCheck::add(bool warning, std::int64_t line, std::string text) {
-  pending_.push_back({line, warning, std::move(text)});
+  pending_.add(warning, line, std::move(text));
 }
 
 void AreaCheck::flush() {
-  std::stable_sort(pending_.begin(), pending_.end(),
-                   [](const Pending& a, const Pending& b) { return a.line < b.line; });
-  for (const Pending& finding : pending_) {
-    if (finding.warning) {
-      report_.warning(at(finding.line), finding.text);
-    } else {
-      report_.note(at(finding.line), finding.text);
-    }
-  }
-  pending_.clear();
+  pending_.flush(report_, path_);
 }
 
 void AreaCheck::area_end(AreaEnd, const LinePlace&) {

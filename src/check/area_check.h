@@ -62,7 +62,6 @@ class AreaCheck : public AreaSink, public ReadingHost {
   void end_reading(int code, const std::string& message) override;
 
  private:
-  Place at(std::int64_t line) const { return {path_, line}; }
   void check_escaped(const ReadLine& line, std::string_view text, const char* what);
   /// A line that starts with a byte other than a blank could be a file entry for some
   /// DESCRIPTIONCOLUMN; these lines are counted for the column finding.
@@ -84,12 +83,6 @@ class AreaCheck : public AreaSink, public ReadingHost {
     std::int64_t entries = 0;  // entries with the configured column
     std::array<std::int32_t, kColumns> entriesAt{};
   };
-  struct Pending {
-    std::int64_t line;
-    bool warning;
-    std::string text;
-  };
-
   Report& report_;
   const ListLayout& layout_;
   const BookOptions& options_;
@@ -114,7 +107,7 @@ class AreaCheck : public AreaSink, public ReadingHost {
   std::vector<ColumnStats> fewEntries_;  // areas where fewer than half are entries
   std::int64_t allCandidates_ = 0;
   std::array<std::int64_t, kColumns> allEntriesAt_{};
-  std::vector<Pending> pending_;
+  PendingFindings pending_;
   std::int64_t areasWithBody_ = 0;  // areas with a line after their header
   std::int64_t rulerAreas_ = 0;     // of them, those whose first such line is a ruler
   std::vector<std::int64_t> rulerLines_;

@@ -163,19 +163,6 @@ void ConfigCheck::check_piece(const ConfigLineRecord& line, bool inGroups) {
   }
 }
 
-void ConfigCheck::flush_pending() {
-  std::stable_sort(pending_.begin(), pending_.end(),
-                   [](const Pending& a, const Pending& b) { return a.line < b.line; });
-  for (const Pending& finding : pending_) {
-    if (finding.warning) {
-      report_.warning(at(finding.line), finding.text);
-    } else {
-      report_.note(at(finding.line), finding.text);
-    }
-  }
-  pending_.clear();
-}
-
 void ConfigCheck::check_unread_line(const ConfigLineRecord& line) {
   std::string stripped = line.text;
   strip_trailing(stripped);

@@ -29,7 +29,6 @@ class ConfigCheck : public ConfigObserver {
   bool has_key(std::string_view name) const;
 
  private:
-  Place at(std::int64_t line) const { return {path_, line}; }
   void check_unread_line(const ConfigLineRecord& line);
   void check_groups_line(const ConfigLineRecord& line, const std::string* group);
   void check_number(const ConfigLineRecord& line);
@@ -41,20 +40,15 @@ class ConfigCheck : public ConfigObserver {
   const ConfigLineRecord* last_line_of(const std::string& name) const;
 
   /// The findings on the lines are reported in line order, once all are made.
-  struct Pending {
-    std::int64_t line;
-    bool warning;
-    std::string text;
-  };
-  void flush_pending();
+  void flush_pending() { pending_.flush(report_, path_); }
   void pend(bool warning, std::int64_t line, std::string text) {
-    pending_.push_back({line, warning, std::move(text)});
+    pending_.add(warning, line, std::move(text));
   }
 
   Report& report_;
   std::string path_;
   ConfigRecord record_;
-  std::vector<Pending> pending_;
+  PendingFindings pending_;
   bool groupsMeant_ = false;  // a line before was meant to start the GROUPS section
 };
 

@@ -1,5 +1,7 @@
 #include "check/report.h"
 
+#include <algorithm>
+
 #include "base/console.h"
 
 namespace zenta {
@@ -30,6 +32,19 @@ void Report::write(const Place& place, const char* kind, std::string_view text) 
   line += '\n';
   std::fwrite(line.data(), 1, line.size(), out_);
   std::fflush(out_);
+}
+
+void PendingFindings::flush(Report& report, const std::string& file) {
+  std::stable_sort(held_.begin(), held_.end(),
+                   [](const Finding& a, const Finding& b) { return a.line < b.line; });
+  for (const Finding& finding : held_) {
+    if (finding.warning) {
+      report.warning({file, finding.line}, finding.text);
+    } else {
+      report.note({file, finding.line}, finding.text);
+    }
+  }
+  held_.clear();
 }
 
 void Report::summary(const Totals& totals) {

@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace zenta {
@@ -47,6 +48,26 @@ class Report {
   std::FILE* out_;
   std::int64_t warnings_ = 0;
   std::int64_t notes_ = 0;
+};
+
+/// Findings held back and then written in line order, for a check that finds them out of
+/// order (line by line, then what needs the whole file).
+class PendingFindings {
+ public:
+  void add(bool warning, std::int64_t line, std::string text) {
+    held_.push_back({line, warning, std::move(text)});
+  }
+  /// Writes the held findings as places in `file`, in line order (equal lines in the order
+  /// found), and forgets them.
+  void flush(Report& report, const std::string& file);
+
+ private:
+  struct Finding {
+    std::int64_t line;
+    bool warning;
+    std::string text;
+  };
+  std::vector<Finding> held_;
 };
 
 /// A text from a file, in double quotes, with its control bytes written as "\t" or "\xNN" so
