@@ -506,6 +506,27 @@ void compare_tree(Failures& failures, const Tree& inputs, const Tree& expectedFi
   }
 }
 
+// `expected/same-as`: "OUTPUT SOURCE" lines; the run must write OUTPUT (relative to the work
+// folder) with the bytes of SOURCE (relative to the case folder), a file that the program
+// copies as it is, so that the case holds no copy of it to keep up to date.
+void add_same_as_files(Tree& expectedFiles, const std::string& caseDir, const std::string& text) {
+  for (const std::string& line : read_lines(text)) {
+    if (line.empty()) continue;
+    const std::size_t blank = line.find(' ');
+    if (blank == std::string::npos || blank == 0 || blank + 1 == line.size())
+      setup_fail("expected/same-as: \"" + escape(line) + "\" is not \"OUTPUT SOURCE\"");
+    const std::string rel = line.substr(0, blank);
+    if (expectedFiles.count(rel)) setup_fail("expected/same-as: " + rel + " is also in files/");
+    const std::string source = caseDir + "/" + line.substr(blank + 1);
+    Entry entry;
+    entry.kind = Entry::Kind::Regular;
+    entry.bytes = read_bytes(source);
+    if (!entry.bytes) setup_fail("expected/same-as: cannot read " + source + ": " + errno_text());
+    entry.size = static_cast<off_t>(entry.bytes->size());
+    expectedFiles[rel] = std::move(entry);
+  }
+}
+
 std::optional<int> parse_exit_code(const std::string& text) {
   std::string t = text;
   while (!t.empty() && (t.back() == '\n' || t.back() == '\r' || t.back() == ' ')) t.pop_back();
@@ -543,6 +564,7 @@ int run_case(const std::string& binaryArg, const std::string& caseArg) {
       setup_fail("expected/files/" + rel + " must be a regular file");
     if (e.kind == Entry::Kind::Regular && !e.bytes) setup_fail("cannot read expected/files/" + rel);
   }
+  add_same_as_files(expectedFiles, caseDir, read_case_file_or_empty(expectedDir + "/same-as"));
 
   // Scratch area: <root>/work is the working directory and HOME of the run;
   // the captured streams sit beside it so they are not part of the tree.

@@ -43,8 +43,29 @@ def tidy_errors(path):
     return result.stderr.strip() or "tidy exit %d" % result.returncode
 
 
+def files_kept_elsewhere(folder):
+    """The files of a book under an end-to-end case's expected/files that the case names in
+    expected/same-as instead of keeping a copy, relative to the book's folder."""
+    marker = os.sep + os.path.join("expected", "files") + os.sep
+    cut = folder.find(marker)
+    if cut < 0:
+        return set()
+    expected = folder[:cut] + os.sep + "expected"
+    book = os.path.relpath(folder, os.path.join(expected, "files"))
+    kept = set()
+    try:
+        with open(os.path.join(expected, "same-as"), encoding="utf-8") as lines:
+            for line in lines:
+                if line.strip():
+                    kept.add(os.path.relpath(line.split(" ", 1)[0], book))
+    except FileNotFoundError:
+        pass
+    return kept
+
+
 def check_book(folder):
     problems = []
+    kept_elsewhere = files_kept_elsewhere(folder)
     pages = sorted(name for name in os.listdir(folder) if name.endswith(".html"))
     if "index.html" not in pages:
         problems.append("%s: no index.html" % folder)
@@ -61,7 +82,8 @@ def check_book(folder):
                 problems.append(where + " leaves the book")
                 continue
             target = os.path.normpath(urllib.parse.unquote(url.path) or name)
-            if target.startswith("..") or not os.path.isfile(os.path.join(folder, target)):
+            present = os.path.isfile(os.path.join(folder, target)) or target in kept_elsewhere
+            if target.startswith("..") or not present:
                 problems.append(where + " names no file of the book")
                 continue
             if url.fragment:
