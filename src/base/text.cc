@@ -189,6 +189,14 @@ void ipf_escape(std::string& text, std::size_t limit) {
   text.swap(escaped);
 }
 
+std::string folded_case(std::string_view text) {
+  std::string result(text);
+  for (char& c : result) {
+    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+  }
+  return result;
+}
+
 int compare_nocase(std::string_view a, std::string_view b) {
   for (std::size_t i = 0;; ++i) {
     // The end of a text acts as its terminating NUL.

@@ -84,6 +84,10 @@ void ipf_escape(std::string& text, std::size_t limit);
 /// as signed 8-bit values, so bytes 0x80-0xFF order before the end of a text and all ASCII.
 int compare_nocase(std::string_view a, std::string_view b);
 
+/// The text with a-z folded to A-Z, the letters that compare_nocase folds: texts that give
+/// the same form compare equal (names of one group in all their spellings).
+std::string folded_case(std::string_view text);
+
 /// Cuts a text at its first NUL byte: a line's text ends there.
 inline std::string_view until_nul(std::string_view bytes) {
   std::size_t nul = bytes.find('\0');

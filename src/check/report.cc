@@ -88,12 +88,4 @@ std::string line_numbers(const std::vector<std::int64_t>& lines, std::int64_t to
   return text;
 }
 
-std::string folded_case(std::string_view text) {
-  std::string result(text);
-  for (char& c : result) {
-    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-  }
-  return result;
-}
-
 }  // namespace zenta

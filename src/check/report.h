@@ -81,8 +81,4 @@ std::string line_numbers(const std::vector<std::int64_t>& lines, std::int64_t to
 /// How many lines a finding names before it only counts the rest.
 inline constexpr std::size_t kLinesNamed = 5;
 
-/// The text with a-z folded to A-Z, the letters that compare_nocase folds: names that
-/// give the same form are one group.
-std::string folded_case(std::string_view text);
-
 }  // namespace zenta

@@ -48,15 +48,6 @@ void sort_by_names(Records& areas, Compare compare) {
   }
 }
 
-/// A group name as one key for all its spellings that differ in the letter case of a-z.
-std::string folded(const std::string& name) {
-  std::string key = name;
-  for (char& c : key) {
-    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 0x20);
-  }
-  return key;
-}
-
 constexpr std::size_t kLast = std::numeric_limits<std::size_t>::max();
 
 /// A record's place: its group's rank, then its own rank in the group.
@@ -88,7 +79,7 @@ bool is_undefined_group(const std::string& group) {
 void sort_as_configured(Records& areas, const Configuration& config) {
   std::unordered_map<std::string, std::size_t> groupRank;
   for (const std::string& group : config.groupNames)
-    groupRank.emplace(folded(group), groupRank.size());
+    groupRank.emplace(folded_case(group), groupRank.size());
   // An area takes its group from its first definition, so that one gives its place.
   std::unordered_map<std::string_view, std::size_t> areaRank;
   for (std::size_t i = 0; i < config.definitions.size(); ++i)
@@ -103,7 +94,8 @@ void sort_as_configured(Records& areas, const Configuration& config) {
     }
     // Every group of a definition is named in the section; were one not, it would follow
     // those that are, still as one group.
-    const std::size_t group = groupRank.emplace(folded(area.group), groupRank.size()).first->second;
+    const std::size_t group =
+        groupRank.emplace(folded_case(area.group), groupRank.size()).first->second;
     const auto place = areaRank.find(area.name);
     ranks.push_back({group, place == areaRank.end() ? 0 : place->second});
   }
@@ -121,7 +113,7 @@ void sort_as_listed(Records& areas) {
       ranks.push_back({kLast, 0});
       continue;
     }
-    const auto group = groupRank.emplace(folded(area.group), groupRank.size()).first;
+    const auto group = groupRank.emplace(folded_case(area.group), groupRank.size()).first;
     ranks.push_back({group->second, 0});
   }
   sort_by_ranks(areas, ranks);
