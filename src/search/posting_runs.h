@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "search/spill_file.h"
+#include "search/word_key.h"
 
 namespace zenta::search {
 
@@ -25,16 +26,9 @@ class PostingRuns {
 
   /// Records that entry `entry` holds `word`; a word held twice by an entry counts once.
   /// What is gathered is spilled when a new entry begins and the budget is passed.
-  void add(std::string_view word, std::uint32_t entry) { add(word, hash_word(word), entry); }
-  /// The same with the word's hash_word.
-  void add(std::string_view word, std::uint64_t hash, std::uint32_t entry);
-
-  /// The hash of a word that gathering uses.
-  static std::uint64_t hash_word(std::string_view word) {
-    std::uint64_t hash = 0xCBF29CE484222325ull;  // FNV-1a: words are short
-    for (const char c : word) hash = (hash ^ static_cast<unsigned char>(c)) * 0x100000001B3ull;
-    return hash ^ (hash >> 29);
-  }
+  void add(std::string_view word, std::uint32_t entry) { add(word, word_key(word), entry); }
+  /// The same with the word's key (word_key).
+  void add(std::string_view word, const WordKey& key, std::uint32_t entry);
 
   /// One word of the merged runs: the folded word, the number of entries that hold it and
   /// their gaps in the code of posting_code.h.
@@ -64,7 +58,8 @@ class PostingRuns {
  private:
   // A word gathered since the last spill: its text in words_, its entries so far.
   struct Gathered {
-    std::uint64_t hash;
+    std::uint64_t head;  // of its WordKey
+    std::uint32_t hash;  // the low half of its WordKey's
     std::uint32_t wordAt;
     std::uint32_t wordSize;
     std::uint32_t first;
@@ -76,7 +71,7 @@ class PostingRuns {
   std::string_view word_of(const Gathered& g) const {
     return std::string_view(words_).substr(g.wordAt, g.wordSize);
   }
-  Gathered* find_or_add(std::string_view word, std::uint64_t hash, std::uint32_t entry);
+  Gathered* find_or_add(std::string_view word, const WordKey& key, std::uint32_t entry);
   void merge_fewer(std::vector<std::unique_ptr<SpillFile>>& runs, std::size_t most);
   void grow_slots();
   void spill();

@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "search/utf8.h"
+#include "search/word_key.h"
 
 namespace zenta::search {
 
@@ -17,14 +18,29 @@ inline constexpr std::size_t kMaxWordBytes = 100;
 /// digits (Nd), as ICU's u_isalnum sees them.
 bool is_word_char(char32_t c);
 
-/// Appends the case folding of `c` (ICU full case folding, the default mappings) in UTF-8.
-/// Folding is done one character at a time, which is what the folding of a string is, and the
-/// page's script folds a query with a table written by the same function.
+/// Most bytes the folding of one character takes (three characters of four bytes).
+inline constexpr std::size_t kMaxFoldedBytes = 12;
+
+/// Room for a folded word or text as it is built: kMaxWordBytes and one byte more (which
+/// tells where to cut), what the folding of one character may add past them, and the piece of
+/// eight bytes word_key_padded reads past the end.
+inline constexpr std::size_t kWordRoom = kMaxWordBytes + 1 + kMaxFoldedBytes + 8;
+
+/// Writes the case folding of `c` (ICU full case folding, the default mappings) in UTF-8 at
+/// `out` (room for kMaxFoldedBytes) and gives its end. Folding is done one character at a
+/// time, which is what the folding of a string is, and the page's script folds a query with a
+/// table written by the same function.
+char* put_folded(char* out, char32_t c);
+
+/// Appends the case folding of `c` (see put_folded).
 void append_folded(std::string& out, char32_t c);
 
 /// The folded form of a whole text (every character, word or not); invalid UTF-8 counts as
 /// U+FFFD. Cut to kMaxWordBytes like a word.
 std::string fold_text(std::string_view text);
+
+/// The same written at `out` (room for kWordRoom bytes); gives its length.
+std::size_t fold_text_to(std::string_view text, char* out);
 
 namespace detail {
 struct AsciiTable {
@@ -46,44 +62,48 @@ inline constexpr detail::AsciiTable kAsciiFold{};
 /// a well-formed sequence counts as U+FFFD, which ends a word.
 class WordSplitter {
  public:
-  /// Calls sink(std::string_view folded) for every word of `text`, in order.
+  /// Calls sink(std::string_view folded, const WordKey& key) for every word of `text`, in
+  /// order; `folded` lasts until the next call.
   template <typename Sink>
   void split(std::string_view text, Sink&& sink) {
-    std::size_t at = 0;
+    const char* const data = text.data();
     const std::size_t size = text.size();
+    std::size_t at = 0;
     while (at < size) {
       // Most text is ASCII: letters and digits are folded by a table, the rest is looked up.
-      const unsigned char first = static_cast<unsigned char>(text[at]);
+      const unsigned char first = static_cast<unsigned char>(data[at]);
       if (first < 0x80 && kAsciiFold[first] == 0) {
         ++at;
         continue;
       }
-      word_.clear();
+      std::size_t n = 0;  // past kMaxWordBytes it stays one byte beyond: the rest is cut
       while (at < size) {
-        const unsigned char byte = static_cast<unsigned char>(text[at]);
+        const unsigned char byte = static_cast<unsigned char>(data[at]);
         if (byte < 0x80) {
-          if (kAsciiFold[byte] == 0) break;
-          word_ += kAsciiFold[byte];
+          const char folded = kAsciiFold[byte];
+          if (folded == 0) break;
+          word_[n] = folded;
+          n += n <= kMaxWordBytes ? 1 : 0;
           ++at;
           continue;
         }
         std::size_t next = at;
         const char32_t c = next_code_point(text, next);
         if (!is_word_char(c)) break;
-        append_folded(word_, c);
+        if (n <= kMaxWordBytes) n = static_cast<std::size_t>(put_folded(word_ + n, c) - word_);
         at = next;
       }
-      if (word_.empty()) {
+      if (n == 0) {
         next_code_point(text, at);  // a character that is no part of a word
         continue;
       }
-      if (word_.size() > kMaxWordBytes) word_.resize(utf8_cut(word_, kMaxWordBytes));
-      sink(std::string_view(word_));
+      if (n > kMaxWordBytes) n = utf8_cut(std::string_view(word_, n), kMaxWordBytes);
+      sink(std::string_view(word_, n), word_key_padded(word_, n));
     }
   }
 
  private:
-  std::string word_;
+  char word_[kWordRoom];
 };
 
 }  // namespace zenta::search
