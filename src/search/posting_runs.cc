@@ -154,14 +154,21 @@ void PostingRuns::add(std::string_view word, const WordKey& key, std::uint32_t e
 
 void PostingRuns::spill() {
   if (gathered_.empty()) return;
-  std::vector<std::uint32_t> order(gathered_.size());
-  for (std::uint32_t i = 0; i < order.size(); ++i) order[i] = i;
-  std::sort(order.begin(), order.end(), [&](std::uint32_t a, std::uint32_t b) {
-    return word_of(gathered_[a]) < word_of(gathered_[b]);
+  // Sorted by the heads, which order words as their first eight bytes do; only words that
+  // share those are compared by their text.
+  struct Sorted {
+    std::uint64_t head;
+    std::uint32_t index;
+  };
+  std::vector<Sorted> order(gathered_.size());
+  for (std::uint32_t i = 0; i < order.size(); ++i) order[i] = Sorted{gathered_[i].head, i};
+  std::sort(order.begin(), order.end(), [&](const Sorted& a, const Sorted& b) {
+    if (a.head != b.head) return a.head < b.head;
+    return word_of(gathered_[a.index]) < word_of(gathered_[b.index]);
   });
   auto run = std::make_unique<SpillFile>(spillPrefix_ + std::to_string(spillNumber_++) + ".tmp");
-  for (const std::uint32_t i : order) {
-    const Gathered& g = gathered_[i];
+  for (const Sorted& sorted : order) {
+    const Gathered& g = gathered_[sorted.index];
     write_record(*run, word_of(g), g.count, g.first, g.last, true, g.gaps);
   }
   run->rewind();
