@@ -2,6 +2,8 @@
 
 #include <cstdint>
 #include <cstdio>
+#include <cstring>
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -16,8 +18,27 @@ class SpillFile {
   SpillFile& operator=(const SpillFile&) = delete;
   ~SpillFile();
 
-  void put_number(std::uint64_t value);
-  void put_bytes(std::string_view bytes);
+  /// Writes `value` in groups of seven bits, the lowest first, each but the last with the
+  /// high bit set.
+  void put_number(std::uint64_t value) {
+    if (kWriteBufferSize - writtenSize_ < 10) flush_written();
+    char* out = written_.get() + writtenSize_;
+    char* const start = out;
+    while (value >= 0x80) {
+      *out++ = static_cast<char>(0x80 | (value & 0x7F));
+      value >>= 7;
+    }
+    *out++ = static_cast<char>(value);
+    writtenSize_ += static_cast<std::size_t>(out - start);
+  }
+  void put_bytes(std::string_view bytes) {
+    if (bytes.size() <= kWriteBufferSize - writtenSize_) {
+      if (!bytes.empty()) std::memcpy(written_.get() + writtenSize_, bytes.data(), bytes.size());
+      writtenSize_ += bytes.size();
+    } else {
+      put_large(bytes);
+    }
+  }
   /// Ends writing; reading then starts from the beginning.
   void rewind();
   /// False at the end of the file.
@@ -32,14 +53,19 @@ class SpillFile {
   const std::string& path() const { return path_; }
 
  private:
+  // What is written is gathered in a buffer of this size before it goes to the file.
+  static constexpr std::size_t kWriteBufferSize = 16 << 10;
+
   int get_byte();
   void flush_written();
+  void put_large(std::string_view bytes);
 
   std::string path_;
   std::FILE* file_ = nullptr;
-  bool present_ = true;  // the file is on disk (until remove)
-  std::string written_;  // not yet written
-  std::string buffer_;   // read ahead
+  bool present_ = true;              // the file is on disk (until remove)
+  std::unique_ptr<char[]> written_;  // not yet written: writtenSize_ bytes
+  std::size_t writtenSize_ = 0;
+  std::string buffer_;  // read ahead
   std::size_t next_ = 0;
 };
 
