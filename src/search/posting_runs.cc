@@ -105,25 +105,11 @@ void PostingRuns::grow_slots() {
   slots_ = std::move(bigger);
 }
 
-PostingRuns::Gathered* PostingRuns::find_or_add(std::string_view word, const WordKey& key,
-                                                std::uint32_t entry) {
-  if (2 * (gathered_.size() + 1) > slots_.size()) grow_slots();
-  const std::size_t mask = slots_.size() - 1;
-  const auto hash = static_cast<std::uint32_t>(key.hash);
-  std::size_t at = hash & mask;
-  while (slots_[at] != 0) {
-    Gathered& known = gathered_[slots_[at] - 1];
-    // The head holds a word of up to eight bytes whole; only longer ones read their text.
-    if (known.hash == hash && known.head == key.head && known.wordSize == word.size() &&
-        (word.size() <= 8 ||
-         std::memcmp(words_.data() + known.wordAt + 8, word.data() + 8, word.size() - 8) == 0)) {
-      return &known;
-    }
-    at = (at + 1) & mask;
-  }
-  slots_[at] = static_cast<std::uint32_t>(gathered_.size() + 1);
+void PostingRuns::insert(std::string_view word, const WordKey& key, std::uint32_t entry,
+                         std::size_t slot) {
+  slots_[slot] = static_cast<std::uint32_t>(gathered_.size() + 1);
   Gathered fresh{key.head,
-                 hash,
+                 static_cast<std::uint32_t>(key.hash),
                  static_cast<std::uint32_t>(words_.size()),
                  static_cast<std::uint32_t>(word.size()),
                  entry,
@@ -134,22 +120,6 @@ PostingRuns::Gathered* PostingRuns::find_or_add(std::string_view word, const Wor
   words_.append(word);
   gathered_.push_back(std::move(fresh));
   usedBytes_ += kWordOverhead + word.size();
-  return nullptr;
-}
-
-void PostingRuns::add(std::string_view word, const WordKey& key, std::uint32_t entry) {
-  // Runs end between entries, so that no entry is in two of them.
-  if (entry != currentEntry_) {
-    if (usedBytes_ >= budgetBytes_) spill();
-    currentEntry_ = entry;
-  }
-  Gathered* known = find_or_add(word, key, entry);
-  if (known == nullptr || known->last == entry) return;
-  const std::size_t before = known->gaps.capacity();
-  append_gap(known->gaps, entry - known->last);
-  known->last = entry;
-  ++known->count;
-  usedBytes_ += known->gaps.capacity() - before;
 }
 
 void PostingRuns::spill() {

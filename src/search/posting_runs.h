@@ -1,12 +1,14 @@
 #pragma once
 
 #include <cstdint>
+#include <cstring>
 #include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "search/posting_code.h"
 #include "search/spill_file.h"
 #include "search/word_key.h"
 
@@ -28,7 +30,30 @@ class PostingRuns {
   /// What is gathered is spilled when a new entry begins and the budget is passed.
   void add(std::string_view word, std::uint32_t entry) { add(word, word_key(word), entry); }
   /// The same with the word's key (word_key).
-  void add(std::string_view word, const WordKey& key, std::uint32_t entry);
+  void add(std::string_view word, const WordKey& key, std::uint32_t entry) {
+    // Runs end between entries, so that no entry is in two of them.
+    if (entry != currentEntry_) {
+      if (usedBytes_ >= budgetBytes_) spill();
+      currentEntry_ = entry;
+    }
+    if (2 * (gathered_.size() + 1) > slots_.size()) grow_slots();
+    const std::size_t mask = slots_.size() - 1;
+    const auto hash = static_cast<std::uint32_t>(key.hash);
+    for (std::size_t at = hash & mask;; at = (at + 1) & mask) {
+      const std::uint32_t slot = slots_[at];
+      if (slot == 0) {
+        insert(word, key, entry, at);
+        return;
+      }
+      Gathered& known = gathered_[slot - 1];
+      // The head holds a word of up to eight bytes whole; only longer ones read their text.
+      if (known.hash == hash && known.head == key.head && known.wordSize == word.size() &&
+          (word.size() <= 8 || same_tail(known, word))) {
+        if (known.last != entry) add_entry(known, entry);
+        return;
+      }
+    }
+  }
 
   /// One word of the merged runs: the folded word, the number of entries that hold it and
   /// their gaps in the code of posting_code.h.
@@ -71,7 +96,22 @@ class PostingRuns {
   std::string_view word_of(const Gathered& g) const {
     return std::string_view(words_).substr(g.wordAt, g.wordSize);
   }
-  Gathered* find_or_add(std::string_view word, const WordKey& key, std::uint32_t entry);
+  bool same_tail(const Gathered& known, std::string_view word) const {
+    return std::memcmp(words_.data() + known.wordAt + 8, word.data() + 8, word.size() - 8) == 0;
+  }
+  void insert(std::string_view word, const WordKey& key, std::uint32_t entry, std::size_t slot);
+  void add_entry(Gathered& known, std::uint32_t entry) {
+    const std::size_t before = known.gaps.capacity();
+    const std::uint32_t gap = entry - known.last;
+    if (gap <= 32) {
+      known.gaps.push_back(kPostingDigits[gap - 1]);  // its code is one digit
+    } else {
+      append_gap(known.gaps, gap);
+    }
+    known.last = entry;
+    ++known.count;
+    usedBytes_ += known.gaps.capacity() - before;
+  }
   void merge_fewer(std::vector<std::unique_ptr<SpillFile>>& runs, std::size_t most);
   void grow_slots();
   void spill();

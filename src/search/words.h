@@ -42,10 +42,15 @@ std::string fold_text(std::string_view text);
 /// The same written at `out` (room for kWordRoom bytes); gives its length.
 std::size_t fold_text_to(std::string_view text, char* out);
 
+/// What kAsciiFold gives for the bytes 0x80 and up: they begin or continue a character that
+/// is looked up.
+inline constexpr char kNotAscii = 1;
+
 namespace detail {
 struct AsciiTable {
-  char fold[128];
+  char fold[256];
   constexpr AsciiTable() : fold() {
+    for (int c = 0x80; c <= 0xFF; ++c) fold[c] = kNotAscii;
     for (int c = '0'; c <= '9'; ++c) fold[c] = static_cast<char>(c);
     for (int c = 'a'; c <= 'z'; ++c) fold[c] = static_cast<char>(c);
     for (int c = 'A'; c <= 'Z'; ++c) fold[c] = static_cast<char>(c - 'A' + 'a');
@@ -54,8 +59,9 @@ struct AsciiTable {
 };
 }  // namespace detail
 
-/// For ASCII: the folded letter or digit, or 0 for a byte that is no part of a word. The
-/// same answers as is_word_char and append_folded give (a unit test holds them together).
+/// For ASCII: the folded letter or digit, or 0 for a byte that is no part of a word (the
+/// same answers as is_word_char and append_folded give: a unit test holds them together);
+/// kNotAscii for the other bytes.
 inline constexpr detail::AsciiTable kAsciiFold{};
 
 /// Splits a text into its words and folds them. The text is UTF-8; a byte that is not part of
@@ -71,22 +77,19 @@ class WordSplitter {
     std::size_t at = 0;
     while (at < size) {
       // Most text is ASCII: letters and digits are folded by a table, the rest is looked up.
-      const unsigned char first = static_cast<unsigned char>(data[at]);
-      if (first < 0x80 && kAsciiFold[first] == 0) {
+      if (kAsciiFold[static_cast<unsigned char>(data[at])] == 0) {
         ++at;
         continue;
       }
-      std::size_t n = 0;  // past kMaxWordBytes it stays one byte beyond: the rest is cut
+      std::size_t n = 0;  // what is past kMaxWordBytes and one more byte is cut anyway
       while (at < size) {
-        const unsigned char byte = static_cast<unsigned char>(data[at]);
-        if (byte < 0x80) {
-          const char folded = kAsciiFold[byte];
-          if (folded == 0) break;
-          word_[n] = folded;
-          n += n <= kMaxWordBytes ? 1 : 0;
+        const char folded = kAsciiFold[static_cast<unsigned char>(data[at])];
+        if (folded > kNotAscii) {
+          if (n <= kMaxWordBytes) word_[n++] = folded;
           ++at;
           continue;
         }
+        if (folded == 0) break;
         std::size_t next = at;
         const char32_t c = next_code_point(text, next);
         if (!is_word_char(c)) break;
