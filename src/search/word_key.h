@@ -43,12 +43,17 @@ inline WordKey finish_key(std::uint64_t firstPiece, std::uint64_t hash, std::siz
 /// memory up to the next multiple of eight past the end must be readable (its bytes do not
 /// matter).
 inline WordKey word_key_padded(const char* word, std::size_t size) {
-  std::uint64_t hash = 0xCBF29CE484222325ull;
-  std::uint64_t first = 0;
-  for (std::size_t at = 0; at < size; at += 8) {
+  constexpr std::uint64_t kStart = 0xCBF29CE484222325ull;
+  if (size <= 8) {  // most words: one piece
+    if (size == 0) return detail::finish_key(0, kStart, 0);
+    const std::uint64_t piece = detail::load_be64(word) & ~0ull << (64 - 8 * size);
+    return detail::finish_key(piece, detail::mix_piece(kStart, piece), size);
+  }
+  const std::uint64_t first = detail::load_be64(word);
+  std::uint64_t hash = detail::mix_piece(kStart, first);
+  for (std::size_t at = 8; at < size; at += 8) {
     std::uint64_t piece = detail::load_be64(word + at);
     if (size - at < 8) piece &= ~0ull << (64 - 8 * (size - at));
-    if (at == 0) first = piece;
     hash = detail::mix_piece(hash, piece);
   }
   return detail::finish_key(first, hash, size);

@@ -4,6 +4,8 @@
 #include <unicode/ustring.h>
 #include <unicode/utf16.h>
 
+#include <algorithm>
+
 namespace zenta::search {
 
 bool is_word_char(char32_t c) {
@@ -39,9 +41,17 @@ void append_folded(std::string& out, char32_t c) {
 }
 
 std::size_t fold_text_to(std::string_view text, char* out) {
-  std::size_t n = 0;
+  // ASCII as it comes first: the folding keeps its place and length.
+  const std::size_t plainEnd = std::min(text.size(), kMaxWordBytes + 1);
+  std::size_t at = 0;
+  for (; at < plainEnd; ++at) {
+    const auto byte = static_cast<unsigned char>(text[at]);
+    if (byte >= 0x80) break;
+    out[at] = static_cast<char>(byte >= 'A' && byte <= 'Z' ? byte + ('a' - 'A') : byte);
+  }
+  std::size_t n = at;
   // What lies past kMaxWordBytes and one more byte is cut anyway.
-  for (std::size_t at = 0; at < text.size() && n <= kMaxWordBytes;) {
+  while (at < text.size() && n <= kMaxWordBytes) {
     const auto byte = static_cast<unsigned char>(text[at]);
     if (byte < 0x80) {
       out[n++] = static_cast<char>(byte >= 'A' && byte <= 'Z' ? byte + ('a' - 'A') : byte);
