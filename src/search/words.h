@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "search/ascii_block.h"
 #include "search/utf8.h"
 #include "search/word_key.h"
 
@@ -72,40 +73,67 @@ class WordSplitter {
   /// order; `folded` lasts until the next call.
   template <typename Sink>
   void split(std::string_view text, Sink&& sink) {
-    const char* const data = text.data();
+    namespace block = ascii_block;
+    // A copy with a block of zero bytes after it, so that a block may be read from anywhere
+    // in the text; a zero byte is no part of a word.
+    padded_.assign(text);
+    padded_.append(block::kSize, '\0');
+    const char* const p = padded_.data();
+    const std::string_view copy(p, text.size());
     const std::size_t size = text.size();
     std::size_t at = 0;
     while (at < size) {
-      // Most text is ASCII: letters and digits are folded by a table, the rest is looked up.
-      if (kAsciiFold[static_cast<unsigned char>(data[at])] == 0) {
-        ++at;
+      const unsigned starts = block::word_bytes(p + at) | block::other_bytes(p + at);
+      if (starts == 0) {
+        at += block::kSize;
         continue;
       }
-      std::size_t n = 0;  // what is past kMaxWordBytes and one more byte is cut anyway
-      while (at < size) {
-        const char folded = kAsciiFold[static_cast<unsigned char>(data[at])];
-        if (folded > kNotAscii) {
-          if (n <= kMaxWordBytes) word_[n++] = folded;
-          ++at;
-          continue;
-        }
-        if (folded == 0) break;
-        std::size_t next = at;
-        const char32_t c = next_code_point(text, next);
-        if (!is_word_char(c)) break;
-        if (n <= kMaxWordBytes) n = static_cast<std::size_t>(put_folded(word_ + n, c) - word_);
-        at = next;
-      }
-      if (n == 0) {
-        next_code_point(text, at);  // a character that is no part of a word
+      at += block::first_bit(starts);
+      if (at >= size) break;
+      // Most words are ASCII and shorter than a block: found, folded and copied at once.
+      const unsigned length = block::first_bit(~block::word_bytes(p + at));
+      if (length > 0 && length < block::kSize &&
+          static_cast<unsigned char>(p[at + length]) < 0x80) {
+        block::fold(p + at, word_);
+        sink(std::string_view(word_, length), word_key_padded(word_, length));
+        at += length;
         continue;
       }
-      if (n > kMaxWordBytes) n = utf8_cut(std::string_view(word_, n), kMaxWordBytes);
-      sink(std::string_view(word_, n), word_key_padded(word_, n));
+      at = take_word(copy, at, sink);
     }
   }
 
  private:
+  // Takes the word that begins at text[at], or passes over the character there when it is no
+  // part of a word; gives where the text goes on.
+  template <typename Sink>
+  std::size_t take_word(std::string_view text, std::size_t at, Sink& sink) {
+    const std::size_t size = text.size();
+    std::size_t n = 0;  // what is past kMaxWordBytes and one more byte is cut anyway
+    while (at < size) {
+      const char folded = kAsciiFold[static_cast<unsigned char>(text[at])];
+      if (folded > kNotAscii) {
+        if (n <= kMaxWordBytes) word_[n++] = folded;
+        ++at;
+        continue;
+      }
+      if (folded == 0) break;
+      std::size_t next = at;
+      const char32_t c = next_code_point(text, next);
+      if (!is_word_char(c)) break;
+      if (n <= kMaxWordBytes) n = static_cast<std::size_t>(put_folded(word_ + n, c) - word_);
+      at = next;
+    }
+    if (n == 0) {
+      next_code_point(text, at);  // a character that is no part of a word
+      return at;
+    }
+    if (n > kMaxWordBytes) n = utf8_cut(std::string_view(word_, n), kMaxWordBytes);
+    sink(std::string_view(word_, n), word_key_padded(word_, n));
+    return at;
+  }
+
+  std::string padded_;
   char word_[kWordRoom];
 };
 

@@ -75,6 +75,14 @@ TEST(SearchWords, AsciiNextToOtherBytesAndCutsInsideAFolding) {
       {std::string(98, 'A') + "\xC3\x9C" + "bc", std::string(98, 'a') + "\xC3\xBC"},
       {a99 + "\xEF\xAC\x83", a99 + "f"},  // ﬃ folds to ffi: cut after its f
       {std::string(130, 'A') + "\xC3\x9C" + " z", std::string(kMaxWordBytes, 'a') + " z"},
+      // Words are looked at sixteen bytes at a time: words of about that length, and other
+      // bytes where a block ends.
+      {std::string(15, 'A') + " b", std::string(15, 'a') + " b"},
+      {std::string(16, 'A'), std::string(16, 'a')},
+      {std::string(17, 'A') + "\xC3\x9C", std::string(17, 'a') + "\xC3\xBC"},
+      {"x" + std::string(14, ' ') + "Y\xC3\x9C" + "Z", "x y\xC3\xBC" + std::string("z")},
+      {std::string(15, '-') + "\xC3\x9C" + "-ab", "\xC3\xBC ab"},
+      {std::string("ab\0cd", 5), "ab cd"},
   };
   for (const auto& c : cases) EXPECT_EQ(words_of(c.text), c.words) << c.text;
   EXPECT_EQ(fold_text(a99 + "\xE1\xBA\x9E"), a99 + "s");  // ẞ folds to ss
