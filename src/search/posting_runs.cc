@@ -88,6 +88,31 @@ std::string merge_lists(std::string_view a, bool aWhole, std::string_view b, boo
   return out;
 }
 
+// Gathered words by their heads, which order words as their first eight bytes do.
+struct Sorted {
+  std::uint64_t head;
+  std::uint32_t index;
+};
+
+// Sorts by the heads a byte at a time, the last first (each pass keeps the order of the one
+// before); a pass where every head has the same byte is left out.
+void sort_by_heads(std::vector<Sorted>& order) {
+  std::vector<Sorted> other(order.size());
+  for (int shift = 0; shift < 64; shift += 8) {
+    std::size_t counts[256] = {};
+    for (const Sorted& s : order) ++counts[(s.head >> shift) & 0xFF];
+    if (counts[(order.front().head >> shift) & 0xFF] == order.size()) continue;
+    std::size_t at = 0;
+    for (std::size_t& count : counts) {
+      const std::size_t n = count;
+      count = at;
+      at += n;
+    }
+    for (const Sorted& s : order) other[counts[(s.head >> shift) & 0xFF]++] = s;
+    order.swap(other);
+  }
+}
+
 }  // namespace
 
 PostingRuns::PostingRuns(std::string spillPrefix, std::size_t budgetBytes, std::size_t listCap)
@@ -124,18 +149,22 @@ void PostingRuns::insert(std::string_view word, const WordKey& key, std::uint32_
 
 void PostingRuns::spill() {
   if (gathered_.empty()) return;
-  // Sorted by the heads, which order words as their first eight bytes do; only words that
-  // share those are compared by their text.
-  struct Sorted {
-    std::uint64_t head;
-    std::uint32_t index;
-  };
   std::vector<Sorted> order(gathered_.size());
   for (std::uint32_t i = 0; i < order.size(); ++i) order[i] = Sorted{gathered_[i].head, i};
-  std::sort(order.begin(), order.end(), [&](const Sorted& a, const Sorted& b) {
-    if (a.head != b.head) return a.head < b.head;
-    return word_of(gathered_[a.index]) < word_of(gathered_[b.index]);
-  });
+  sort_by_heads(order);
+  // Words that share their head are in a row: they are put in the order of their text.
+  for (std::size_t from = 0; from < order.size();) {
+    std::size_t to = from + 1;
+    while (to < order.size() && order[to].head == order[from].head) ++to;
+    if (to - from > 1) {
+      std::sort(order.begin() + static_cast<std::ptrdiff_t>(from),
+                order.begin() + static_cast<std::ptrdiff_t>(to),
+                [&](const Sorted& a, const Sorted& b) {
+                  return word_of(gathered_[a.index]) < word_of(gathered_[b.index]);
+                });
+    }
+    from = to;
+  }
   auto run = std::make_unique<SpillFile>(spillPrefix_ + std::to_string(spillNumber_++) + ".tmp");
   for (const Sorted& sorted : order) {
     const Gathered& g = gathered_[sorted.index];
