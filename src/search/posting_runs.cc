@@ -166,8 +166,17 @@ void PostingRuns::spill() {
     from = to;
   }
   auto run = std::make_unique<SpillFile>(spillPrefix_ + std::to_string(spillNumber_++) + ".tmp");
-  for (const Sorted& sorted : order) {
-    const Gathered& g = gathered_[sorted.index];
+  // The words are read in their order, not in the order they came: what comes a few words
+  // later is fetched ahead, first its bookkeeping, then its text and entries.
+  constexpr std::size_t kAhead = 8;
+  for (std::size_t i = 0; i < order.size(); ++i) {
+    if (i + 2 * kAhead < order.size()) __builtin_prefetch(&gathered_[order[i + 2 * kAhead].index]);
+    if (i + kAhead < order.size()) {
+      const Gathered& later = gathered_[order[i + kAhead].index];
+      __builtin_prefetch(words_.data() + later.wordAt);
+      __builtin_prefetch(later.gaps.data());
+    }
+    const Gathered& g = gathered_[order[i].index];
     write_record(*run, word_of(g), g.count, g.first, g.last, true, g.gaps);
   }
   run->rewind();
