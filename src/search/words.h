@@ -73,14 +73,44 @@ class WordSplitter {
   /// order; `folded` lasts until the next call.
   template <typename Sink>
   void split(std::string_view text, Sink&& sink) {
-    namespace block = ascii_block;
-    // A copy with a block of zero bytes after it, so that a block may be read from anywhere
-    // in the text; a zero byte is no part of a word.
+    copy(text);
+    split_copy(text.size(), sink);
+  }
+
+  /// The same, and writes fold_text(text) at `whole` (room for kWordRoom bytes, which may be
+  /// written past the length); gives its length.
+  template <typename Sink>
+  std::size_t split_and_fold(std::string_view text, char* whole, Sink&& sink) {
+    copy(text);
+    split_copy(text.size(), sink);
+    // An ASCII text that needs no cut folds a block at a time.
+    if (text.size() <= kMaxWordBytes) {
+      const char* const p = padded_.data();
+      std::size_t at = 0;
+      for (; at < text.size(); at += ascii_block::kSize) {
+        const std::size_t left = text.size() - at;
+        const unsigned inText = left >= ascii_block::kSize ? 0xFFFF : (1u << left) - 1;
+        if ((ascii_block::other_bytes(p + at) & inText) != 0) break;
+        ascii_block::fold(p + at, whole + at);
+      }
+      if (at >= text.size()) return text.size();
+    }
+    return fold_text_to(text, whole);
+  }
+
+ private:
+  // A copy with a block of zero bytes after it, so that a block may be read from anywhere in
+  // the text; a zero byte is no part of a word.
+  void copy(std::string_view text) {
     padded_.assign(text);
-    padded_.append(block::kSize, '\0');
+    padded_.append(ascii_block::kSize, '\0');
+  }
+
+  template <typename Sink>
+  void split_copy(std::size_t size, Sink& sink) {
+    namespace block = ascii_block;
     const char* const p = padded_.data();
-    const std::string_view copy(p, text.size());
-    const std::size_t size = text.size();
+    const std::string_view text(p, size);
     std::size_t at = 0;
     while (at < size) {
       const unsigned starts = block::word_bytes(p + at) | block::other_bytes(p + at);
@@ -99,11 +129,10 @@ class WordSplitter {
         at += length;
         continue;
       }
-      at = take_word(copy, at, sink);
+      at = take_word(text, at, sink);
     }
   }
 
- private:
   // Takes the word that begins at text[at], or passes over the character there when it is no
   // part of a word; gives where the text goes on.
   template <typename Sink>

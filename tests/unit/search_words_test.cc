@@ -90,6 +90,30 @@ TEST(SearchWords, AsciiNextToOtherBytesAndCutsInsideAFolding) {
   EXPECT_EQ(fold_text("A\xC2\xA0\x80"), "a\xC2\xA0\xEF\xBF\xBD");
 }
 
+// A term is split and folded whole in one go, as split and fold_text do it one at a time.
+TEST(SearchWords, SplitAndFoldGivesTheWordsAndTheWholeFolded) {
+  const std::string texts[] = {"",
+                               "PKZ204G.EXE     7414 01-07-98",
+                               std::string(16, 'Q'),
+                               std::string(16, 'Q') + "\xC3\x9C",
+                               std::string(31, 'Q') + "\x80",
+                               "A.B+\xE2\x82\xAC" + std::string(40, 'Z'),
+                               std::string(kMaxWordBytes, 'R'),
+                               std::string(kMaxWordBytes + 1, 'R')};
+  for (const std::string& text : texts) {
+    WordSplitter splitter;
+    std::string words;
+    char whole[kWordRoom];
+    const std::size_t size =
+        splitter.split_and_fold(text, whole, [&](std::string_view word, const WordKey&) {
+          if (!words.empty()) words += ' ';
+          words += word;
+        });
+    EXPECT_EQ(words, words_of(text)) << text;
+    EXPECT_EQ(std::string(whole, size), fold_text(text)) << text;
+  }
+}
+
 TEST(SearchWords, WholeTextFoldsEveryCharacter) {
   EXPECT_EQ(fold_text("PKZ204G.EXE"), "pkz204g.exe");
   EXPECT_EQ(fold_text("Stra\xC3\x9F"
