@@ -2,19 +2,14 @@
 
 #include <algorithm>
 #include <bit>
+#include <cstdio>
 
+#include "search/file_failure.h"
 #include "search/posting_code.h"
 #include "search/script_file.h"
 #include "search/script_string.h"
 
 namespace zenta::search {
-
-/// A word as a leaf stores it: its list cut to the limit, and the count of all its entries.
-struct FragmentTree::Record {
-  std::string word;
-  std::uint32_t count;
-  std::string gaps;
-};
 
 /// An open prefix: the one of the current word with `depth` characters.
 struct FragmentTree::Node {
@@ -32,6 +27,7 @@ struct FragmentTree::Node {
   // Once split: leaves of its closed longer prefixes that share one file, small ones together.
   std::vector<Record> pack;
   std::vector<std::string> packKeys;
+  std::vector<std::size_t> packSizes;  // records of each of packKeys
   std::size_t packBytes = 0;
 };
 
@@ -87,6 +83,22 @@ FragmentTree::FragmentTree(std::string folder, std::uint32_t entryCount, Fragmen
   open_node("", 0);
 }
 
+std::unique_ptr<FragmentTree> FragmentTree::part(std::string folder, std::uint32_t entryCount,
+                                                 FragmentLimits limits, std::string partName) {
+  // A part is made beside other parts: it writes its files itself.
+  auto tree = std::make_unique<FragmentTree>(std::move(folder), entryCount, limits);
+  tree->ownWrites_ = std::make_unique<ScriptWrites>(false);
+  tree->writes_ = tree->ownWrites_.get();
+  tree->partName_ = std::move(partName);
+  tree->open_.front()->split = true;
+  return tree;
+}
+
+std::string FragmentTree::file_path(std::int64_t id) const {
+  if (partName_.empty()) return folder_ + "/n" + std::to_string(id) + ".js";
+  return folder_ + "/" + partName_ + std::to_string(id) + ".part";
+}
+
 // Files still being written hold what they need (their texts own their words and bits).
 FragmentTree::~FragmentTree() = default;
 
@@ -107,44 +119,40 @@ FragmentTree::Node& FragmentTree::open_node(std::string_view key, std::size_t de
 
 std::int64_t FragmentTree::next_file(const std::string& key, bool split, std::string& path) {
   const std::int64_t id = nextId_++;
-  path = folder_ + "/n" + std::to_string(id) + ".js";
-  name_in_trie(key, 2 * id + (split ? 1 : 0));
+  path = file_path(id);
+  trie_.push_back({key, id, split});
   return id;
-}
-
-void FragmentTree::name_in_trie(const std::string& key, std::int64_t code) {
-  if (!trie_.empty()) trie_ += ',';
-  append_script_string(trie_, key);
-  trie_ += ',';
-  trie_ += std::to_string(code);
 }
 
 void FragmentTree::pack_leaf(Node& parent, Node& leaf) {
   if (leaf.pending.empty()) return;
   parent.packKeys.push_back(leaf.key);
+  parent.packSizes.push_back(leaf.pending.size());
   for (Record& record : leaf.pending) {
     parent.packBytes += record_bytes(record.word, record.gaps);
     parent.pack.push_back(std::move(record));
   }
   leaf.pending.clear();
-  if (parent.packBytes >= limits_.leafBytes) flush_pack(parent);
+  // A part leaves its root's pack to the whole tree, which knows what the pack holds before.
+  const bool partRoot = !partName_.empty() && &parent == open_.front().get();
+  if (parent.packBytes >= limits_.leafBytes && !partRoot) flush_pack(parent);
 }
 
 void FragmentTree::flush_pack(Node& parent) {
   if (parent.packKeys.empty()) return;
   const std::int64_t id = nextId_++;
-  for (const std::string& key : parent.packKeys) name_in_trie(key, 2 * id);
-  writes_->write(folder_ + "/n" + std::to_string(id) + ".js",
-                 [id, pack = std::move(parent.pack)](std::string& body) {
-                   body += "ZS.f(" + std::to_string(id) + ",null,[";
-                   bool started = false;
-                   for (const Record& record : pack) {
-                     append_record(body, record.word, record.count, record.gaps, started);
-                   }
-                   body += "]);\n";
-                 });
+  for (const std::string& key : parent.packKeys) trie_.push_back({key, id, false});
+  writes_->write(file_path(id), [pack = std::move(parent.pack)](std::string& body) {
+    body += "ZS.f(null,[";
+    bool started = false;
+    for (const Record& record : pack) {
+      append_record(body, record.word, record.count, record.gaps, started);
+    }
+    body += "]);\n";
+  });
   parent.pack.clear();
   parent.packKeys.clear();
+  parent.packSizes.clear();
   parent.packBytes = 0;
 }
 
@@ -152,9 +160,9 @@ void FragmentTree::write_leaf(Node& node) {
   if (node.file == nullptr && node.pending.empty()) return;
   if (node.file == nullptr) {
     std::string path;
-    const std::int64_t id = next_file(node.key, false, path);
+    next_file(node.key, false, path);
     node.file = std::make_unique<ScriptFile>(path);
-    node.body = "ZS.f(" + std::to_string(id) + ",null,[";
+    node.body = "ZS.f(null,[";
   }
   for (const Record& record : node.pending) {
     append_record(node.body, record.word, record.count, record.gaps, node.bodyStarted);
@@ -169,18 +177,19 @@ void FragmentTree::write_leaf(Node& node) {
 
 void FragmentTree::write_summary(Node& node) {
   if (node.key.empty()) {  // no query asks for everything: the root has no file of its own
-    if (!trie_.empty()) trie_ += ',';
-    trie_ += "\"\",-1";
+    trie_.push_back({"", -1, true});
     return;
   }
   std::string path;
-  const std::int64_t id = next_file(node.key, true, path);
-  std::string body = "ZS.f(" + std::to_string(id) + ",[\"";
+  next_file(node.key, true, path);
+  std::string body = "ZS.f([\"";
   const std::size_t listStart = body.size();
   // The list is written in place: it stops once it has reached the limit, so it ends at most
-  // one code past that.
+  // one code past that, and it has at most one code for each entry.
   const std::size_t limit = limits_.listChars;
-  body.resize(listStart + limit + kMaxGapCode);
+  std::size_t entries = 0;
+  for (const std::uint64_t bits : node.bits) entries += count_bits(bits);
+  body.resize(listStart + std::min(limit, entries * kMaxGapCode) + kMaxGapCode);
   char* const begin = body.data() + listStart;
   char* out = begin;
   bool full = limit == 0;
@@ -256,6 +265,7 @@ void FragmentTree::close_deepest() {
   if (done.pack.capacity() > kKeep) std::vector<Record>().swap(done.pack);
   done.packKeys.clear();
   if (done.packKeys.capacity() > kKeep) std::vector<std::string>().swap(done.packKeys);
+  done.packSizes.clear();
   std::string().swap(done.body);
   spare_.push_back(std::move(node));
 }
@@ -308,9 +318,9 @@ void FragmentTree::add(const PostingRuns::Word& word) {
         make_split(level);
       } else {  // the deepest prefixes are never split: their leaf is written as it grows
         std::string path;
-        const std::int64_t id = next_file(node->key, false, path);
+        next_file(node->key, false, path);
         node->file = std::make_unique<ScriptFile>(path);
-        node->body = "ZS.f(" + std::to_string(id) + ",null,[";
+        node->body = "ZS.f(null,[";
       }
     }
     if (!node->bits.empty()) deepestSplit = node;
@@ -335,10 +345,61 @@ void FragmentTree::add(const PostingRuns::Word& word) {
   deepest.pending.push_back(Record{std::string(text), word.count, std::string(kept)});
 }
 
+void FragmentTree::close_below_root() {
+  while (open_.size() > 1) close_deepest();
+}
+
+bool FragmentTree::root_split() const {
+  return open_.front()->split;
+}
+
+FragmentTree::Part FragmentTree::take_part() {
+  writes_->finish();
+  Part part;
+  part.names = std::move(trie_);
+  for (std::int64_t id = 0; id < nextId_; ++id) part.files.push_back(file_path(id));
+  Node& root = *open_.front();
+  part.packKeys = std::move(root.packKeys);
+  part.packSizes = std::move(root.packSizes);
+  part.pack = std::move(root.pack);
+  return part;
+}
+
+void FragmentTree::take_in(Part part) {
+  const std::int64_t first = nextId_;
+  for (Part::Name& name : part.names) {
+    trie_.push_back({std::move(name.key), first + name.file, name.split});
+  }
+  for (std::string& from : part.files) moves_.emplace_back(std::move(from), file_path(nextId_++));
+  // What the part left for the root goes into the root's pack as its leaves would have.
+  Node& root = *open_.front();
+  std::size_t at = 0;
+  for (std::size_t k = 0; k < part.packKeys.size(); ++k) {
+    Node leaf;
+    leaf.key = std::move(part.packKeys[k]);
+    for (std::size_t i = 0; i < part.packSizes[k]; ++i) {
+      leaf.pending.push_back(std::move(part.pack[at++]));
+    }
+    pack_leaf(root, leaf);
+  }
+}
+
 void FragmentTree::finish() {
   while (!open_.empty()) close_deepest();
   writes_->finish();
-  ScriptFile::write_whole(folder_ + "/trie.js", "ZS.t([" + trie_ + "]);\n");
+  for (const auto& [from, to] : moves_) {
+    if (std::rename(from.c_str(), to.c_str()) != 0) fail_file(131, "cannot rename " + from + " ");
+  }
+  std::string trie = "ZS.t([";
+  for (std::size_t i = 0; i < trie_.size(); ++i) {
+    if (i > 0) trie += ',';
+    append_script_string(trie, trie_[i].key);
+    trie += ',';
+    const Part::Name& name = trie_[i];
+    trie += std::to_string(name.file < 0 ? -1 : 2 * name.file + (name.split ? 1 : 0));
+  }
+  trie += "]);\n";
+  ScriptFile::write_whole(folder_ + "/trie.js", trie);
 }
 
 }  // namespace zenta::search

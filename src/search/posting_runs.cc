@@ -36,8 +36,23 @@ bool read_record(SpillFile& run, RunRecord& record) {
   return true;
 }
 
+// Length of the first character of `word`, which is well-formed UTF-8 (a folded word).
+std::size_t first_char_length(std::string_view word) {
+  std::size_t n = 1;
+  while (n < word.size() && (static_cast<unsigned char>(word[n]) & 0xC0) == 0x80) ++n;
+  return n;
+}
+
+// A run is cut into sections by the first character of its words (words come in byte order),
+// so that the words of one first character can be merged apart from the others.
+void begin_section_of(SpillFile& run, std::string_view word) {
+  const std::string_view first = word.substr(0, first_char_length(word));
+  if (run.sections().empty() || run.sections().back().name != first) run.begin_section(first);
+}
+
 void write_record(SpillFile& run, std::string_view word, std::uint64_t count, std::uint64_t first,
                   std::uint64_t last, bool whole, std::string_view gaps) {
+  begin_section_of(run, word);
   run.put_number(word.size());
   run.put_bytes(word);
   run.put_number(count);
@@ -166,7 +181,7 @@ void PostingRuns::spill() {
 
 void PostingRuns::merge_runs(
     std::vector<std::unique_ptr<SpillFile>>& runs,
-    const std::function<void(const Word&, std::uint32_t, std::uint32_t)>& sink) {
+    const std::function<void(const Word&, std::uint32_t, std::uint32_t)>& sink) const {
   std::vector<RunRecord> current(runs.size());
   // The smallest word first, and of equal words the earlier run first.
   auto later = [&](std::size_t a, std::size_t b) {
@@ -297,6 +312,35 @@ void PostingRuns::merge_all(const std::vector<PostingRuns*>& all,
   }
   all.front()->merge_fewer(runs, kMaxFanIn);
   all.front()->merge_runs(runs, [&](const Word& w, std::uint32_t, std::uint32_t) { sink(w); });
+}
+
+std::vector<std::string> PostingRuns::first_characters(const std::vector<PostingRuns*>& all) {
+  std::vector<std::string> firsts;
+  for (const PostingRuns* one : all) {
+    for (const auto& run : one->runs_) {
+      for (const SpillFile::Section& section : run->sections()) firsts.push_back(section.name);
+    }
+  }
+  std::sort(firsts.begin(), firsts.end());
+  firsts.erase(std::unique(firsts.begin(), firsts.end()), firsts.end());
+  return firsts;
+}
+
+void PostingRuns::merge_first_character(const std::vector<PostingRuns*>& all,
+                                        std::string_view first,
+                                        const std::function<void(const Word&)>& sink) {
+  std::vector<std::unique_ptr<SpillFile>> readers;
+  for (const PostingRuns* one : all) {
+    for (const auto& run : one->runs_) {
+      const std::vector<SpillFile::Section>& sections = run->sections();
+      for (std::size_t i = 0; i < sections.size(); ++i) {
+        if (sections[i].name != first) continue;
+        const std::uint64_t end = i + 1 < sections.size() ? sections[i + 1].offset : run->size();
+        readers.push_back(std::make_unique<SpillFile>(run->path(), sections[i].offset, end));
+      }
+    }
+  }
+  all.front()->merge_runs(readers, [&](const Word& w, std::uint32_t, std::uint32_t) { sink(w); });
 }
 
 }  // namespace zenta::search
