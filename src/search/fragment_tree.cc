@@ -4,6 +4,7 @@
 #include <bit>
 #include <cstdio>
 
+#include "search/entry_set.h"
 #include "search/file_failure.h"
 #include "search/posting_code.h"
 #include "search/script_file.h"
@@ -18,7 +19,8 @@ struct FragmentTree::Node {
   std::size_t bytes = 0;             // what all its words take
   std::vector<Record> pending;       // its words not yet in a file (while it is not split)
   bool split = false;                // its words go to fragments of longer prefixes
-  std::vector<std::uint64_t> bits;   // entries of all its words, once split
+  bool summarized = false;           // split, and not the root: it lists all its entries
+  EntrySet entries;                  // of all its words, once summarized
   bool cutBelow = false;             // a word under it keeps only its first entries
   std::uint32_t mostEntries = 0;     // the most entries a word under it has
   std::unique_ptr<ScriptFile> file;  // a leaf too large to hold, written as its words come
@@ -35,22 +37,6 @@ namespace {
 
 std::size_t record_bytes(std::string_view word, std::string_view gaps) {
   return word.size() + gaps.size() + 16;
-}
-
-// The number of bits set in `bits` (std::popcount is a library call without a CPU option).
-std::uint32_t count_bits(std::uint64_t bits) {
-  bits -= (bits >> 1) & 0x5555555555555555ull;
-  bits = (bits & 0x3333333333333333ull) + ((bits >> 2) & 0x3333333333333333ull);
-  bits = (bits + (bits >> 4)) & 0x0F0F0F0F0F0F0F0Full;
-  return static_cast<std::uint32_t>((bits * 0x0101010101010101ull) >> 56);
-}
-
-void set_bits(std::vector<std::uint64_t>& bits, std::string_view gaps) {
-  std::int64_t entry = -1;
-  for (std::size_t at = 0; at < gaps.size();) {
-    entry += read_gap(gaps, at);
-    bits[static_cast<std::size_t>(entry) >> 6] |= std::uint64_t{1} << (entry & 63);
-  }
 }
 
 void append_record(std::string& body, const std::string& word, std::uint32_t count,
@@ -99,7 +85,7 @@ std::string FragmentTree::file_path(std::int64_t id) const {
   return folder_ + "/" + partName_ + std::to_string(id) + ".part";
 }
 
-// Files still being written hold what they need (their texts own their words and bits).
+// Files still being written hold what they need (their texts own their words).
 FragmentTree::~FragmentTree() = default;
 
 FragmentTree::Node& FragmentTree::open_node(std::string_view key, std::size_t depth) {
@@ -184,31 +170,31 @@ void FragmentTree::write_summary(Node& node) {
   next_file(node.key, true, path);
   std::string body = "ZS.f([\"";
   const std::size_t listStart = body.size();
-  // The list is written in place: it stops once it has reached the limit, so it ends at most
-  // one code past that, and it has at most one code for each entry.
+  // The list is written in place, in room that grows as it fills: it stops once it has
+  // reached the limit, so it ends at most one code past that.
   const std::size_t limit = limits_.listChars;
-  std::size_t entries = 0;
-  for (const std::uint64_t bits : node.bits) entries += count_bits(bits);
-  body.resize(listStart + std::min(limit, entries * kMaxGapCode) + kMaxGapCode);
-  char* const begin = body.data() + listStart;
+  std::size_t room = std::min<std::size_t>(limit, 16 << 10) + kMaxGapCode;
+  body.resize(listStart + room);
+  char* begin = body.data() + listStart;
   char* out = begin;
   bool full = limit == 0;
-  std::uint32_t count = 0;
   std::int64_t previous = -1;
-  for (std::size_t word = 0; word < node.bits.size(); ++word) {
-    std::uint64_t left = node.bits[word];
-    if (left == 0) continue;
-    count += count_bits(left);
-    while (!full && left != 0) {
-      const std::int64_t entry = static_cast<std::int64_t>(word * 64) + std::countr_zero(left);
-      left &= left - 1;
-      out = put_gap(out, static_cast<std::uint32_t>(entry - previous));
-      previous = entry;
-      full = static_cast<std::size_t>(out - begin) >= limit;
+  node.entries.for_each([&](std::uint32_t entry) {
+    if (static_cast<std::size_t>(out - begin) + kMaxGapCode > room) {
+      const std::size_t used = static_cast<std::size_t>(out - begin);
+      room = std::min(2 * room, limit + kMaxGapCode);
+      body.resize(listStart + room);
+      begin = body.data() + listStart;
+      out = begin + used;
     }
-  }
+    out = put_gap(out, static_cast<std::uint32_t>(entry - previous));
+    previous = entry;
+    full = static_cast<std::size_t>(out - begin) >= limit;
+    return !full;
+  });
+  const std::uint32_t count = node.entries.count();
   body.resize(listStart + static_cast<std::size_t>(out - begin));
-  // Where a word's list was cut, the bits lack its later entries: the count is then at least
+  // Where a word's list was cut, its later entries are not among them: the count is then at least
   // that of the word, and written as its negative to say "at least".
   body += "\",";
   if (node.cutBelow) body += '-';
@@ -221,17 +207,18 @@ void FragmentTree::make_split(std::size_t level) {
   Node& node = *open_[level];
   node.split = true;
   if (!node.key.empty()) {
-    node.bits.assign((static_cast<std::size_t>(entryCount_) + 63) / 64, 0);
+    node.summarized = true;
+    node.entries.reset(entryCount_);
     // The words of its open longer prefixes are under it too (none of those is split yet).
     for (std::size_t deeper = level + 1; deeper < open_.size(); ++deeper) {
-      for (const Record& record : open_[deeper]->pending) set_bits(node.bits, record.gaps);
+      for (const Record& record : open_[deeper]->pending) node.entries.add_gaps(record.gaps);
     }
   }
   // What it holds so far belongs to prefixes one character longer, closed by now: each group
   // becomes a leaf. A word that is the prefix itself lives on in the entries of its summary.
   Node child;
   for (Record& record : node.pending) {
-    if (!node.bits.empty()) set_bits(node.bits, record.gaps);
+    if (node.summarized) node.entries.add_gaps(record.gaps);
     if (record.word.size() == node.key.size()) continue;
     const std::string_view rest = std::string_view(record.word).substr(node.key.size());
     const std::size_t keyLength = node.key.size() + first_char_length(rest);
@@ -257,7 +244,8 @@ void FragmentTree::close_deepest() {
   done.mostEntries = 0;
   done.bodyStarted = false;
   done.packBytes = 0;
-  std::vector<std::uint64_t>().swap(done.bits);
+  done.summarized = false;
+  done.entries.release();
   constexpr std::size_t kKeep = 256;
   done.pending.clear();
   if (done.pending.capacity() > kKeep) std::vector<Record>().swap(done.pending);
@@ -275,10 +263,7 @@ void FragmentTree::close(Node& closing) {
   if (node->split) {
     flush_pack(*node);
     // Words set their entries in the deepest split prefix only; the shorter ones get them here.
-    if (!open_.empty() && !open_.back()->bits.empty()) {
-      std::vector<std::uint64_t>& into = open_.back()->bits;
-      for (std::size_t i = 0; i < into.size(); ++i) into[i] |= node->bits[i];
-    }
+    if (!open_.empty() && open_.back()->summarized) open_.back()->entries.add(node->entries);
     write_summary(*node);
     return;
   }
@@ -323,9 +308,9 @@ void FragmentTree::add(const PostingRuns::Word& word) {
         node->body = "ZS.f(null,[";
       }
     }
-    if (!node->bits.empty()) deepestSplit = node;
+    if (node->summarized) deepestSplit = node;
   }
-  if (deepestSplit != nullptr) set_bits(deepestSplit->bits, word.gaps);
+  if (deepestSplit != nullptr) deepestSplit->entries.add_gaps(word.gaps);
 
   Node& deepest = *open_.back();
   if (deepest.split) return;  // the word is this prefix: its entries are in the summary
