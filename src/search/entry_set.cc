@@ -52,10 +52,11 @@ void EntrySet::add_entry(std::uint32_t entry) {
   }
   if (!list_.empty() && entry <= list_.back()) tidy_ = false;
   list_.push_back(entry);
-  // A list as large as the bit set is tidied, and made a bit set when that does not halve it.
-  if (list_.size() * 32 >= entryCount_ && list_.size() >= 64) {
+  // A list half as large as the bit set is tidied, and made a bit set when it is then still a
+  // quarter of it (so that the list, with the room it grows into, never takes more).
+  if (list_.size() * 64 >= entryCount_ && list_.size() >= 64) {
     tidy();
-    if (list_.size() * 64 >= entryCount_) make_dense();
+    if (list_.size() * 128 >= entryCount_) make_dense();
   }
 }
 

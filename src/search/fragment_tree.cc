@@ -80,6 +80,19 @@ std::unique_ptr<FragmentTree> FragmentTree::part(std::string folder, std::uint32
   return tree;
 }
 
+// A part keeps its names with its own file numbers; the whole tree writes them as they come
+// (the file -1 is a split prefix without a file of its own).
+void FragmentTree::name_in_trie(std::string_view key, std::int64_t file, bool split) {
+  if (!partName_.empty()) {
+    partNames_.push_back({std::string(key), file, split});
+    return;
+  }
+  if (!trie_.empty()) trie_ += ',';
+  append_script_string(trie_, key);
+  trie_ += ',';
+  trie_ += std::to_string(file < 0 ? -1 : 2 * file + (split ? 1 : 0));
+}
+
 std::string FragmentTree::file_path(std::int64_t id) const {
   if (partName_.empty()) return folder_ + "/n" + std::to_string(id) + ".js";
   return folder_ + "/" + partName_ + std::to_string(id) + ".part";
@@ -106,7 +119,7 @@ FragmentTree::Node& FragmentTree::open_node(std::string_view key, std::size_t de
 std::int64_t FragmentTree::next_file(const std::string& key, bool split, std::string& path) {
   const std::int64_t id = nextId_++;
   path = file_path(id);
-  trie_.push_back({key, id, split});
+  name_in_trie(key, id, split);
   return id;
 }
 
@@ -127,7 +140,7 @@ void FragmentTree::pack_leaf(Node& parent, Node& leaf) {
 void FragmentTree::flush_pack(Node& parent) {
   if (parent.packKeys.empty()) return;
   const std::int64_t id = nextId_++;
-  for (const std::string& key : parent.packKeys) trie_.push_back({key, id, false});
+  for (const std::string& key : parent.packKeys) name_in_trie(key, id, false);
   writes_->write(file_path(id), [pack = std::move(parent.pack)](std::string& body) {
     body += "ZS.f(null,[";
     bool started = false;
@@ -163,7 +176,7 @@ void FragmentTree::write_leaf(Node& node) {
 
 void FragmentTree::write_summary(Node& node) {
   if (node.key.empty()) {  // no query asks for everything: the root has no file of its own
-    trie_.push_back({"", -1, true});
+    name_in_trie("", -1, true);
     return;
   }
   std::string path;
@@ -341,8 +354,9 @@ bool FragmentTree::root_split() const {
 FragmentTree::Part FragmentTree::take_part() {
   writes_->finish();
   Part part;
-  part.names = std::move(trie_);
-  for (std::int64_t id = 0; id < nextId_; ++id) part.files.push_back(file_path(id));
+  part.names = std::move(partNames_);
+  part.name = partName_;
+  part.files = nextId_;
   Node& root = *open_.front();
   part.packKeys = std::move(root.packKeys);
   part.packSizes = std::move(root.packSizes);
@@ -353,9 +367,10 @@ FragmentTree::Part FragmentTree::take_part() {
 void FragmentTree::take_in(Part part) {
   const std::int64_t first = nextId_;
   for (Part::Name& name : part.names) {
-    trie_.push_back({std::move(name.key), first + name.file, name.split});
+    name_in_trie(name.key, first + name.file, name.split);
   }
-  for (std::string& from : part.files) moves_.emplace_back(std::move(from), file_path(nextId_++));
+  moves_.push_back({std::move(part.name), part.files, nextId_});
+  nextId_ += part.files;
   // What the part left for the root goes into the root's pack as its leaves would have.
   Node& root = *open_.front();
   std::size_t at = 0;
@@ -372,19 +387,15 @@ void FragmentTree::take_in(Part part) {
 void FragmentTree::finish() {
   while (!open_.empty()) close_deepest();
   writes_->finish();
-  for (const auto& [from, to] : moves_) {
-    if (std::rename(from.c_str(), to.c_str()) != 0) fail_file(131, "cannot rename " + from + " ");
+  for (const Moves& part : moves_) {
+    for (std::int64_t k = 0; k < part.files; ++k) {
+      const std::string from = folder_ + "/" + part.partName + std::to_string(k) + ".part";
+      if (std::rename(from.c_str(), file_path(part.first + k).c_str()) != 0) {
+        fail_file(131, "cannot rename " + from + " ");
+      }
+    }
   }
-  std::string trie = "ZS.t([";
-  for (std::size_t i = 0; i < trie_.size(); ++i) {
-    if (i > 0) trie += ',';
-    append_script_string(trie, trie_[i].key);
-    trie += ',';
-    const Part::Name& name = trie_[i];
-    trie += std::to_string(name.file < 0 ? -1 : 2 * name.file + (name.split ? 1 : 0));
-  }
-  trie += "]);\n";
-  ScriptFile::write_whole(folder_ + "/trie.js", trie);
+  ScriptFile::write_whole(folder_ + "/trie.js", "ZS.t([" + trie_ + "]);\n");
 }
 
 }  // namespace zenta::search

@@ -58,7 +58,8 @@ class FragmentTree {
       bool split;
     };
     std::vector<Name> names;
-    std::vector<std::string> files;  // the part's file numbers 0, 1, ...: where they are now
+    std::string name;  // its files' names: the name and the part's file number
+    std::int64_t files = 0;
     std::vector<std::string> packKeys;
     std::vector<std::size_t> packSizes;  // records of each of packKeys
     std::vector<Record> pack;
@@ -102,6 +103,7 @@ class FragmentTree {
   void flush_pack(Node& parent);
 
   std::string file_path(std::int64_t id) const;
+  void name_in_trie(std::string_view key, std::int64_t file, bool split);
 
   std::string folder_;
   std::uint32_t entryCount_;
@@ -109,8 +111,15 @@ class FragmentTree {
   std::string partName_;  // of a part: its files' names, else empty
   std::vector<std::unique_ptr<Node>> open_;
   std::vector<std::unique_ptr<Node>> spare_;  // closed nodes, to be opened again
-  std::vector<Part::Name> trie_;
-  std::vector<std::pair<std::string, std::string>> moves_;  // parts' files: from, to
+  std::string trie_;                          // what trie.js lists, of the whole tree
+  std::vector<Part::Name> partNames_;         // of a part
+  // The parts taken in: their files' names and the number the first of them gets.
+  struct Moves {
+    std::string partName;
+    std::int64_t files;
+    std::int64_t first;
+  };
+  std::vector<Moves> moves_;
   std::int64_t nextId_ = 0;
   std::unique_ptr<ScriptWrites> ownWrites_;  // when none are given
   ScriptWrites* writes_;

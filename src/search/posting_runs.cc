@@ -354,6 +354,7 @@ std::unique_ptr<SpillFile> PostingRuns::merge_into_run(
   auto merged = std::make_unique<SpillFile>(spillPrefix_ + std::to_string(spillNumber_++) + ".tmp");
   merge_runs(runs, [&](const Word& w, std::uint32_t first, std::uint32_t last) {
     write_record(*merged, w.text, w.count, first, last, w.whole, w.gaps, true);
+    longestList_ = std::max(longestList_, w.gaps.size());
   });
   merged->rewind();
   return merged;

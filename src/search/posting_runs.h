@@ -64,6 +64,8 @@ class PostingRuns {
   /// first_characters), as merge_all would give them. Several may run at once.
   static void merge_first_character(const std::vector<PostingRuns*>& all, std::string_view first,
                                     const std::function<void(const Word&)>& sink);
+  /// After compact(): the size of the longest list of its run.
+  std::size_t longest_list() const { return longestList_; }
   /// Deletes the spill files.
   void remove_runs() { runs_.clear(); }
 
@@ -107,6 +109,7 @@ class PostingRuns {
   std::vector<Gathered> gathered_;
   std::string words_;
   std::vector<std::unique_ptr<SpillFile>> runs_;
+  std::size_t longestList_ = 0;  // of the runs merged so far
 };
 
 }  // namespace zenta::search

@@ -3,6 +3,7 @@
 #include <malloc.h>
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <condition_variable>
 #include <mutex>
@@ -18,8 +19,19 @@ namespace {
 
 // What the gathered words may take, for all gatherers, before they are spilled to disk.
 constexpr std::size_t kGatherBudget = 4 << 20;
+// What the parts of the prefix tree made side by side may take together.
+constexpr std::size_t kPartsBudget = 6 << 20;
 // Text of the entries handed to the helper threads at once.
 constexpr std::size_t kBatchBytes = 128 << 10;
+
+// Large blocks (the gathering's tables, long entry lists, bit sets of the book's entries) are
+// mapped apart, so that they go back to the system when freed: else the allocation arenas of
+// the threads keep them, and a run's memory grows with its number of threads.
+void map_large_blocks_apart() {
+#ifdef __GLIBC__
+  mallopt(M_MMAP_THRESHOLD, 256 << 10);
+#endif
+}
 
 // The gathering's memory is free once its runs are compacted, and a part's once it is made;
 // the threads' allocation arenas would keep it from the parts that come next on other threads.
@@ -36,6 +48,7 @@ SearchIndexWriter::SearchIndexWriter(std::string folder, unsigned helpers, Fragm
       indexFolder_(folder_ + "/search"),
       limits_(limits),
       records_(indexFolder_, writes_) {
+  map_large_blocks_apart();
   const unsigned parts = helpers == 0 ? 1 : helpers;
   for (unsigned part = 0; part < parts; ++part) {
     // Lists are kept a little longer than a fragment stores, so that the entries of a prefix
@@ -158,8 +171,16 @@ void SearchIndexWriter::make_parts(const std::vector<PostingRuns*>& all,
       made.notify_all();
     }
   };
-  for (auto& helper : helpers_) {
-    helper->job.start([&work, &helper = *helper] { work(helper); });
+  // Each part takes memory of its own while it is made: the lists of a word being merged
+  // (three of the longest at most) and the entries of a few open prefixes (at most a bit set
+  // of the book's entries each). As many are made side by side as the budget allows.
+  std::size_t longest = 0;
+  for (const PostingRuns* runs : all) longest = std::max(longest, runs->longest_list());
+  const std::size_t perPart = 3 * longest + 3 * (entryCount_ / 8) + (512 << 10);
+  const std::size_t sideBySide =
+      std::clamp<std::size_t>(kPartsBudget / perPart, 1, helpers_.size());
+  for (std::size_t k = 0; k < sideBySide; ++k) {
+    helpers_[k]->job.start([&work, &helper = *helpers_[k]] { work(helper); });
   }
   try {
     for (std::size_t i = from; i < firsts.size(); ++i) {
