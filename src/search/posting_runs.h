@@ -107,8 +107,16 @@ class PostingRuns {
   std::string_view word_of(const Gathered& g) const {
     return std::string_view(words_).substr(g.wordAt, g.wordSize);
   }
+  // The bytes past the head of a word longer than eight bytes (of the same size).
   bool same_tail(const Gathered& known, std::string_view word) const {
-    return std::memcmp(words_.data() + known.wordAt + 8, word.data() + 8, word.size() - 8) == 0;
+    const char* const text = words_.data() + known.wordAt;
+    if (word.size() <= 16) {  // the last eight bytes, which overlap the head, hold the rest
+      std::uint64_t a, b;
+      std::memcpy(&a, text + word.size() - 8, 8);
+      std::memcpy(&b, word.data() + word.size() - 8, 8);
+      return a == b;
+    }
+    return std::memcmp(text + 8, word.data() + 8, word.size() - 8) == 0;
   }
   void insert(std::string_view word, const WordKey& key, std::uint32_t entry, std::size_t slot);
   void add_entry(Gathered& known, std::uint32_t entry) {
