@@ -113,17 +113,24 @@ class WordSplitter {
     const std::string_view text(p, size);
     std::size_t at = 0;
     while (at < size) {
-      const unsigned starts = block::word_bytes(p + at) | block::other_bytes(p + at);
-      if (starts == 0) {
+      const unsigned words = block::word_bytes(p + at);
+      const unsigned others = block::other_bytes(p + at);
+      if ((words | others) == 0) {
         at += block::kSize;
         continue;
       }
-      at += block::first_bit(starts);
+      const unsigned skip = block::first_bit(words | others);
+      at += skip;
       if (at >= size) break;
-      // Most words are ASCII and shorter than a block: found, folded and copied at once.
-      const unsigned length = block::first_bit(~block::word_bytes(p + at));
-      if (length > 0 && length < block::kSize &&
-          static_cast<unsigned char>(p[at + length]) < 0x80) {
+      // Most words are ASCII and shorter than a block: found, folded and copied at once. The
+      // block that found the word's start mostly holds its end too.
+      unsigned length = block::first_bit(~(words >> skip));
+      unsigned after = others >> skip;
+      if (length >= block::kSize - skip) {
+        length = block::first_bit(~block::word_bytes(p + at));
+        after = length < block::kSize ? block::other_bytes(p + at) : 1u << length;
+      }
+      if (length > 0 && length < block::kSize && ((after >> length) & 1) == 0) {
         block::fold(p + at, word_);
         sink(std::string_view(word_, length), word_key_padded(word_, length));
         at += length;
