@@ -94,6 +94,7 @@ int run_phases(const std::vector<std::string>& args) {
     webOptions.systemName = plainSystemName;
     webOptions.dateText = plainDateText;
     webOptions.omitUndefined = options.omitUndefined;
+    webOptions.pageWorkers = threads.pageWorkers;
     // The search gathers its words on as many threads as the IPF book renders pages on
     // (at most four), or on none at all.
     const unsigned helpers = threads.backgroundWrites ? std::clamp(threads.pageWorkers, 1u, 4u) : 0;
