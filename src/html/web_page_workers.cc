@@ -14,14 +14,15 @@ namespace zenta {
 
 namespace {
 // Entries go to the main thread in chunks of about this many bytes.
-constexpr std::size_t kChunkBytes = 1 << 15;
-// Chunks handed over and not yet taken hold at most this much in all; only the main thread's
-// own page may go past it, by a few chunks, so that it never waits for a page ahead.
-constexpr std::size_t kPendingLimit = 1 << 20;
+constexpr std::size_t kChunkBytes = 1 << 14;
+// Chunks handed over and not yet taken hold at most this much in all (a few pages of a big
+// list, so that the workers ahead can finish theirs); only the main thread's own page may go
+// past it, by a few chunks, so that it never waits for a page ahead.
+constexpr std::size_t kPendingLimit = 1 << 19;
 constexpr std::size_t kCurrentPageChunks = 2;
 // Emptied chunks kept for the workers to fill again, unless one grew past the usual size
 // (an entry with a huge description).
-constexpr std::size_t kSpareChunks = 8;
+constexpr std::size_t kSpareChunks = 4;
 constexpr std::size_t kSpareCapacity = 2 * kChunkBytes;
 }  // namespace
 
