@@ -24,6 +24,13 @@ constexpr std::size_t kCurrentPageChunks = 2;
 // (an entry with a huge description).
 constexpr std::size_t kSpareChunks = 4;
 constexpr std::size_t kSpareCapacity = 2 * kChunkBytes;
+// Only memory can run out where a page is written and its entries handed over; nothing else
+// may leave the worker's thread.
+void out_of_memory(WebPageWorkers::PageResult& result) {
+  result.failureCode = 25;
+  result.failureErrno = 0;
+  result.failureMessage = "out of memory";
+}
 }  // namespace
 
 /// A worker's reading host: an error ends the page only, and goes back to the main thread.
@@ -192,13 +199,16 @@ void WebPageWorkers::write_page(std::size_t page, HtmlFile& file, AreaReader& re
   } catch (const Cancelled&) {
     throw;
   } catch (...) {
-    // Only memory can run out here; nothing else may leave the worker's thread.
-    result.failureCode = 25;
-    result.failureErrno = 0;
-    result.failureMessage = "out of memory";
+    out_of_memory(result);
   }
   // The entries before an error are told of before it, as on the main thread.
-  if (!filling.empty()) hand_over(page, filling);
+  try {
+    if (!filling.empty()) hand_over(page, filling);
+  } catch (const Cancelled&) {
+    throw;
+  } catch (...) {
+    if (result.failureCode == 0) out_of_memory(result);
+  }
   std::lock_guard<std::mutex> lock(mutex_);
   job.result = std::move(result);
   job.finished = true;
@@ -220,8 +230,8 @@ void WebPageWorkers::hand_over(std::size_t page, EntryChunk& filling) {
     --roomWaiters_;
   }
   if (cancelled_) throw Cancelled{};
-  pendingBytes_ += size;
   job.chunks.push_back(std::move(filling));
+  pendingBytes_ += size;
   filling = EntryChunk();
   if (!spareChunks_.empty()) {
     filling = std::move(spareChunks_.back());
