@@ -13,17 +13,22 @@
 namespace zenta {
 
 namespace {
-// Entries go to the main thread in chunks of about this many bytes.
+// Entries go to the main thread in chunks of about this many bytes; room for a few entries
+// more is made at once, so that a chunk rarely grows while it fills.
 constexpr std::size_t kChunkBytes = 1 << 14;
+constexpr std::size_t kChunkRoom = kChunkBytes + 1024;
 // Chunks handed over and not yet taken hold at most this much in all (a few pages of a big
 // list, so that the workers ahead can finish theirs); only the main thread's own page may go
 // past it, by a few chunks, so that it never waits for a page ahead.
-constexpr std::size_t kPendingLimit = 1 << 19;
+constexpr std::size_t kPendingLimit = 1 << 18;
 constexpr std::size_t kCurrentPageChunks = 2;
+// How many pages past the main thread's the workers may take, for each worker: pages are
+// not written far ahead of an error that ends the run.
+constexpr std::size_t kPagesAheadPerWorker = 4;
 // Emptied chunks kept for the workers to fill again, unless one grew past the usual size
 // (an entry with a huge description).
 constexpr std::size_t kSpareChunks = 4;
-constexpr std::size_t kSpareCapacity = 2 * kChunkBytes;
+constexpr std::size_t kSpareCapacity = 2 * kChunkRoom;
 // Only memory can run out where a page is written and its entries handed over; nothing else
 // may leave the worker's thread.
 void out_of_memory(WebPageWorkers::PageResult& result) {
@@ -90,7 +95,7 @@ class WebPageWorkers::EntryGatherer final : public FileEntryListener {
   void file_entry(std::string_view term, std::string_view description,
                   std::string_view anchor) override {
     filling_.add(term, description, anchor);
-    if (filling_.bytes() >= kChunkBytes) pool_.hand_over(page_, filling_);
+    if (filling_.size() >= kChunkBytes) pool_.hand_over(page_, filling_);
   }
 
  private:
@@ -131,6 +136,7 @@ bool WebPageWorkers::start(const FileListReader& mainReader, std::vector<const B
   }
   groups_ = std::move(groups);
   jobs_.resize(groups_.size());
+  pagesAhead_ = kPagesAheadPerWorker * count;
   try {
     for (unsigned i = 0; i < count; ++i) threads_.emplace_back([this, i] { work(i); });
   } catch (const std::exception&) {
@@ -147,6 +153,7 @@ void WebPageWorkers::stop() {
     cancelled_ = true;
   }
   roomWake_.notify_all();
+  throttleWake_.notify_all();
   for (std::thread& thread : threads_) thread.join();
   threads_.clear();
 }
@@ -158,10 +165,19 @@ void WebPageWorkers::work(std::size_t worker) {
   HtmlFile file(decoder);
   AreaReader reading(layout_, *readers_[worker], fileListPath_, areaStarts_, host);
   EntryChunk filling;
+  filling.reserve(kChunkRoom);
   for (;;) {
     std::size_t page;
     {
-      std::lock_guard<std::mutex> lock(mutex_);
+      std::unique_lock<std::mutex> lock(mutex_);
+      auto may_take = [&] {
+        return cancelled_ || nextPage_ >= jobs_.size() || nextPage_ <= currentPage_ + pagesAhead_;
+      };
+      if (!may_take()) {
+        ++throttled_;
+        throttleWake_.wait(lock, may_take);
+        --throttled_;
+      }
       if (cancelled_ || nextPage_ >= jobs_.size()) return;
       page = nextPage_++;
     }
@@ -238,6 +254,8 @@ void WebPageWorkers::hand_over(std::size_t page, EntryChunk& filling) {
     spareChunks_.pop_back();
   }
   wake_main();
+  lock.unlock();
+  filling.reserve(kChunkRoom);
 }
 
 WebPageWorkers::PageResult WebPageWorkers::take_next(WebBookListener* listener,
@@ -276,6 +294,7 @@ WebPageWorkers::PageResult WebPageWorkers::take_next(WebBookListener* listener,
   PageResult result = std::move(job.result);
   ++currentPage_;
   if (roomWaiters_ > 0) roomWake_.notify_all();
+  if (throttled_ > 0) throttleWake_.notify_one();
   return result;
 }
 

@@ -27,6 +27,7 @@ namespace zenta {
 ///
 /// Memory stays bounded whatever the size of an area: entries not yet taken are limited in
 /// all, and a worker whose page is not the main thread's waits while the limit is reached.
+/// The workers run only a few pages ahead of the main thread.
 class WebPageWorkers {
  public:
   /// What a page's writing came to.
@@ -94,12 +95,15 @@ class WebPageWorkers {
   std::vector<std::unique_ptr<FileListReader>> readers_;
   std::vector<std::thread> threads_;
   std::vector<Job> jobs_;
+  std::size_t pagesAhead_ = 0;  // how far past the main thread's page the workers may go
 
   // Everything below is shared and guarded by mutex_.
   std::mutex mutex_;
-  std::condition_variable roomWake_;  // chunks were taken, or the main thread moved on
-  std::condition_variable mainWake_;  // a page's file was made, a chunk came or a page ended
+  std::condition_variable roomWake_;      // chunks were taken, or the main thread moved on
+  std::condition_variable mainWake_;      // a page's file was made, a chunk came or a page ended
+  std::condition_variable throttleWake_;  // the main thread moved on: one more page may be taken
   int roomWaiters_ = 0;
+  int throttled_ = 0;
   bool mainWaiting_ = false;
   std::size_t nextPage_ = 0;      // the next page a worker takes
   std::size_t currentPage_ = 0;   // the page the main thread takes now or next
