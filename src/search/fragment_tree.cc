@@ -2,19 +2,15 @@
 
 #include <algorithm>
 #include <bit>
+#include <cstdio>
 
+#include "search/entry_set.h"
+#include "search/file_failure.h"
 #include "search/posting_code.h"
 #include "search/script_file.h"
 #include "search/script_string.h"
 
 namespace zenta::search {
-
-/// A word as a leaf stores it: its list cut to the limit, and the count of all its entries.
-struct FragmentTree::Record {
-  std::string word;
-  std::uint32_t count;
-  std::string gaps;
-};
 
 /// An open prefix: the one of the current word with `depth` characters.
 struct FragmentTree::Node {
@@ -23,7 +19,8 @@ struct FragmentTree::Node {
   std::size_t bytes = 0;             // what all its words take
   std::vector<Record> pending;       // its words not yet in a file (while it is not split)
   bool split = false;                // its words go to fragments of longer prefixes
-  std::vector<std::uint64_t> bits;   // entries of all its words, once split
+  bool summarized = false;           // split, and not the root: it lists all its entries
+  EntrySet entries;                  // of all its words, once summarized
   bool cutBelow = false;             // a word under it keeps only its first entries
   std::uint32_t mostEntries = 0;     // the most entries a word under it has
   std::unique_ptr<ScriptFile> file;  // a leaf too large to hold, written as its words come
@@ -32,6 +29,7 @@ struct FragmentTree::Node {
   // Once split: leaves of its closed longer prefixes that share one file, small ones together.
   std::vector<Record> pack;
   std::vector<std::string> packKeys;
+  std::vector<std::size_t> packSizes;  // records of each of packKeys
   std::size_t packBytes = 0;
 };
 
@@ -39,22 +37,6 @@ namespace {
 
 std::size_t record_bytes(std::string_view word, std::string_view gaps) {
   return word.size() + gaps.size() + 16;
-}
-
-// The number of bits set in `bits` (std::popcount is a library call without a CPU option).
-std::uint32_t count_bits(std::uint64_t bits) {
-  bits -= (bits >> 1) & 0x5555555555555555ull;
-  bits = (bits & 0x3333333333333333ull) + ((bits >> 2) & 0x3333333333333333ull);
-  bits = (bits + (bits >> 4)) & 0x0F0F0F0F0F0F0F0Full;
-  return static_cast<std::uint32_t>((bits * 0x0101010101010101ull) >> 56);
-}
-
-void set_bits(std::vector<std::uint64_t>& bits, std::string_view gaps) {
-  std::int64_t entry = -1;
-  for (std::size_t at = 0; at < gaps.size();) {
-    entry += read_gap(gaps, at);
-    bits[static_cast<std::size_t>(entry) >> 6] |= std::uint64_t{1} << (entry & 63);
-  }
 }
 
 void append_record(std::string& body, const std::string& word, std::uint32_t count,
@@ -87,7 +69,36 @@ FragmentTree::FragmentTree(std::string folder, std::uint32_t entryCount, Fragmen
   open_node("", 0);
 }
 
-// Files still being written hold what they need (their texts own their words and bits).
+std::unique_ptr<FragmentTree> FragmentTree::part(std::string folder, std::uint32_t entryCount,
+                                                 FragmentLimits limits, std::string partName) {
+  // A part is made beside other parts: it writes its files itself.
+  auto tree = std::make_unique<FragmentTree>(std::move(folder), entryCount, limits);
+  tree->ownWrites_ = std::make_unique<ScriptWrites>(false);
+  tree->writes_ = tree->ownWrites_.get();
+  tree->partName_ = std::move(partName);
+  tree->open_.front()->split = true;
+  return tree;
+}
+
+// A part keeps its names with its own file numbers; the whole tree writes them as they come
+// (the file -1 is a split prefix without a file of its own).
+void FragmentTree::name_in_trie(std::string_view key, std::int64_t file, bool split) {
+  if (!partName_.empty()) {
+    partNames_.push_back({std::string(key), file, split});
+    return;
+  }
+  if (!trie_.empty()) trie_ += ',';
+  append_script_string(trie_, key);
+  trie_ += ',';
+  trie_ += std::to_string(file < 0 ? -1 : 2 * file + (split ? 1 : 0));
+}
+
+std::string FragmentTree::file_path(std::int64_t id) const {
+  if (partName_.empty()) return folder_ + "/n" + std::to_string(id) + ".js";
+  return folder_ + "/" + partName_ + std::to_string(id) + ".part";
+}
+
+// Files still being written hold what they need (their texts own their words).
 FragmentTree::~FragmentTree() = default;
 
 FragmentTree::Node& FragmentTree::open_node(std::string_view key, std::size_t depth) {
@@ -107,44 +118,40 @@ FragmentTree::Node& FragmentTree::open_node(std::string_view key, std::size_t de
 
 std::int64_t FragmentTree::next_file(const std::string& key, bool split, std::string& path) {
   const std::int64_t id = nextId_++;
-  path = folder_ + "/n" + std::to_string(id) + ".js";
-  name_in_trie(key, 2 * id + (split ? 1 : 0));
+  path = file_path(id);
+  name_in_trie(key, id, split);
   return id;
-}
-
-void FragmentTree::name_in_trie(const std::string& key, std::int64_t code) {
-  if (!trie_.empty()) trie_ += ',';
-  append_script_string(trie_, key);
-  trie_ += ',';
-  trie_ += std::to_string(code);
 }
 
 void FragmentTree::pack_leaf(Node& parent, Node& leaf) {
   if (leaf.pending.empty()) return;
   parent.packKeys.push_back(leaf.key);
+  parent.packSizes.push_back(leaf.pending.size());
   for (Record& record : leaf.pending) {
     parent.packBytes += record_bytes(record.word, record.gaps);
     parent.pack.push_back(std::move(record));
   }
   leaf.pending.clear();
-  if (parent.packBytes >= limits_.leafBytes) flush_pack(parent);
+  // A part leaves its root's pack to the whole tree, which knows what the pack holds before.
+  const bool partRoot = !partName_.empty() && &parent == open_.front().get();
+  if (parent.packBytes >= limits_.leafBytes && !partRoot) flush_pack(parent);
 }
 
 void FragmentTree::flush_pack(Node& parent) {
   if (parent.packKeys.empty()) return;
   const std::int64_t id = nextId_++;
-  for (const std::string& key : parent.packKeys) name_in_trie(key, 2 * id);
-  writes_->write(folder_ + "/n" + std::to_string(id) + ".js",
-                 [id, pack = std::move(parent.pack)](std::string& body) {
-                   body += "ZS.f(" + std::to_string(id) + ",null,[";
-                   bool started = false;
-                   for (const Record& record : pack) {
-                     append_record(body, record.word, record.count, record.gaps, started);
-                   }
-                   body += "]);\n";
-                 });
+  for (const std::string& key : parent.packKeys) name_in_trie(key, id, false);
+  writes_->write(file_path(id), [pack = std::move(parent.pack)](std::string& body) {
+    body += "ZS.f(null,[";
+    bool started = false;
+    for (const Record& record : pack) {
+      append_record(body, record.word, record.count, record.gaps, started);
+    }
+    body += "]);\n";
+  });
   parent.pack.clear();
   parent.packKeys.clear();
+  parent.packSizes.clear();
   parent.packBytes = 0;
 }
 
@@ -152,9 +159,9 @@ void FragmentTree::write_leaf(Node& node) {
   if (node.file == nullptr && node.pending.empty()) return;
   if (node.file == nullptr) {
     std::string path;
-    const std::int64_t id = next_file(node.key, false, path);
+    next_file(node.key, false, path);
     node.file = std::make_unique<ScriptFile>(path);
-    node.body = "ZS.f(" + std::to_string(id) + ",null,[";
+    node.body = "ZS.f(null,[";
   }
   for (const Record& record : node.pending) {
     append_record(node.body, record.word, record.count, record.gaps, node.bodyStarted);
@@ -169,37 +176,38 @@ void FragmentTree::write_leaf(Node& node) {
 
 void FragmentTree::write_summary(Node& node) {
   if (node.key.empty()) {  // no query asks for everything: the root has no file of its own
-    if (!trie_.empty()) trie_ += ',';
-    trie_ += "\"\",-1";
+    name_in_trie("", -1, true);
     return;
   }
   std::string path;
-  const std::int64_t id = next_file(node.key, true, path);
-  std::string body = "ZS.f(" + std::to_string(id) + ",[\"";
+  next_file(node.key, true, path);
+  std::string body = "ZS.f([\"";
   const std::size_t listStart = body.size();
-  // The list is written in place: it stops once it has reached the limit, so it ends at most
-  // one code past that.
+  // The list is written in place, in room that grows as it fills: it stops once it has
+  // reached the limit, so it ends at most one code past that.
   const std::size_t limit = limits_.listChars;
-  body.resize(listStart + limit + kMaxGapCode);
-  char* const begin = body.data() + listStart;
+  std::size_t room = std::min<std::size_t>(limit, 16 << 10) + kMaxGapCode;
+  body.resize(listStart + room);
+  char* begin = body.data() + listStart;
   char* out = begin;
   bool full = limit == 0;
-  std::uint32_t count = 0;
   std::int64_t previous = -1;
-  for (std::size_t word = 0; word < node.bits.size(); ++word) {
-    std::uint64_t left = node.bits[word];
-    if (left == 0) continue;
-    count += count_bits(left);
-    while (!full && left != 0) {
-      const std::int64_t entry = static_cast<std::int64_t>(word * 64) + std::countr_zero(left);
-      left &= left - 1;
-      out = put_gap(out, static_cast<std::uint32_t>(entry - previous));
-      previous = entry;
-      full = static_cast<std::size_t>(out - begin) >= limit;
+  node.entries.for_each([&](std::uint32_t entry) {
+    if (static_cast<std::size_t>(out - begin) + kMaxGapCode > room) {
+      const std::size_t used = static_cast<std::size_t>(out - begin);
+      room = std::min(2 * room, limit + kMaxGapCode);
+      body.resize(listStart + room);
+      begin = body.data() + listStart;
+      out = begin + used;
     }
-  }
+    out = put_gap(out, static_cast<std::uint32_t>(entry - previous));
+    previous = entry;
+    full = static_cast<std::size_t>(out - begin) >= limit;
+    return !full;
+  });
+  const std::uint32_t count = node.entries.count();
   body.resize(listStart + static_cast<std::size_t>(out - begin));
-  // Where a word's list was cut, the bits lack its later entries: the count is then at least
+  // Where a word's list was cut, its later entries are not among them: the count is then at least
   // that of the word, and written as its negative to say "at least".
   body += "\",";
   if (node.cutBelow) body += '-';
@@ -212,17 +220,18 @@ void FragmentTree::make_split(std::size_t level) {
   Node& node = *open_[level];
   node.split = true;
   if (!node.key.empty()) {
-    node.bits.assign((static_cast<std::size_t>(entryCount_) + 63) / 64, 0);
+    node.summarized = true;
+    node.entries.reset(entryCount_);
     // The words of its open longer prefixes are under it too (none of those is split yet).
     for (std::size_t deeper = level + 1; deeper < open_.size(); ++deeper) {
-      for (const Record& record : open_[deeper]->pending) set_bits(node.bits, record.gaps);
+      for (const Record& record : open_[deeper]->pending) node.entries.add_gaps(record.gaps);
     }
   }
   // What it holds so far belongs to prefixes one character longer, closed by now: each group
   // becomes a leaf. A word that is the prefix itself lives on in the entries of its summary.
   Node child;
   for (Record& record : node.pending) {
-    if (!node.bits.empty()) set_bits(node.bits, record.gaps);
+    if (node.summarized) node.entries.add_gaps(record.gaps);
     if (record.word.size() == node.key.size()) continue;
     const std::string_view rest = std::string_view(record.word).substr(node.key.size());
     const std::size_t keyLength = node.key.size() + first_char_length(rest);
@@ -248,7 +257,8 @@ void FragmentTree::close_deepest() {
   done.mostEntries = 0;
   done.bodyStarted = false;
   done.packBytes = 0;
-  std::vector<std::uint64_t>().swap(done.bits);
+  done.summarized = false;
+  done.entries.release();
   constexpr std::size_t kKeep = 256;
   done.pending.clear();
   if (done.pending.capacity() > kKeep) std::vector<Record>().swap(done.pending);
@@ -256,6 +266,7 @@ void FragmentTree::close_deepest() {
   if (done.pack.capacity() > kKeep) std::vector<Record>().swap(done.pack);
   done.packKeys.clear();
   if (done.packKeys.capacity() > kKeep) std::vector<std::string>().swap(done.packKeys);
+  done.packSizes.clear();
   std::string().swap(done.body);
   spare_.push_back(std::move(node));
 }
@@ -265,10 +276,7 @@ void FragmentTree::close(Node& closing) {
   if (node->split) {
     flush_pack(*node);
     // Words set their entries in the deepest split prefix only; the shorter ones get them here.
-    if (!open_.empty() && !open_.back()->bits.empty()) {
-      std::vector<std::uint64_t>& into = open_.back()->bits;
-      for (std::size_t i = 0; i < into.size(); ++i) into[i] |= node->bits[i];
-    }
+    if (!open_.empty() && open_.back()->summarized) open_.back()->entries.add(node->entries);
     write_summary(*node);
     return;
   }
@@ -308,14 +316,14 @@ void FragmentTree::add(const PostingRuns::Word& word) {
         make_split(level);
       } else {  // the deepest prefixes are never split: their leaf is written as it grows
         std::string path;
-        const std::int64_t id = next_file(node->key, false, path);
+        next_file(node->key, false, path);
         node->file = std::make_unique<ScriptFile>(path);
-        node->body = "ZS.f(" + std::to_string(id) + ",null,[";
+        node->body = "ZS.f(null,[";
       }
     }
-    if (!node->bits.empty()) deepestSplit = node;
+    if (node->summarized) deepestSplit = node;
   }
-  if (deepestSplit != nullptr) set_bits(deepestSplit->bits, word.gaps);
+  if (deepestSplit != nullptr) deepestSplit->entries.add_gaps(word.gaps);
 
   Node& deepest = *open_.back();
   if (deepest.split) return;  // the word is this prefix: its entries are in the summary
@@ -335,9 +343,58 @@ void FragmentTree::add(const PostingRuns::Word& word) {
   deepest.pending.push_back(Record{std::string(text), word.count, std::string(kept)});
 }
 
+void FragmentTree::close_below_root() {
+  while (open_.size() > 1) close_deepest();
+}
+
+bool FragmentTree::root_split() const {
+  return open_.front()->split;
+}
+
+FragmentTree::Part FragmentTree::take_part() {
+  writes_->finish();
+  Part part;
+  part.names = std::move(partNames_);
+  part.name = partName_;
+  part.files = nextId_;
+  Node& root = *open_.front();
+  part.packKeys = std::move(root.packKeys);
+  part.packSizes = std::move(root.packSizes);
+  part.pack = std::move(root.pack);
+  return part;
+}
+
+void FragmentTree::take_in(Part part) {
+  const std::int64_t first = nextId_;
+  for (Part::Name& name : part.names) {
+    name_in_trie(name.key, first + name.file, name.split);
+  }
+  moves_.push_back({std::move(part.name), part.files, nextId_});
+  nextId_ += part.files;
+  // What the part left for the root goes into the root's pack as its leaves would have.
+  Node& root = *open_.front();
+  std::size_t at = 0;
+  for (std::size_t k = 0; k < part.packKeys.size(); ++k) {
+    Node leaf;
+    leaf.key = std::move(part.packKeys[k]);
+    for (std::size_t i = 0; i < part.packSizes[k]; ++i) {
+      leaf.pending.push_back(std::move(part.pack[at++]));
+    }
+    pack_leaf(root, leaf);
+  }
+}
+
 void FragmentTree::finish() {
   while (!open_.empty()) close_deepest();
   writes_->finish();
+  for (const Moves& part : moves_) {
+    for (std::int64_t k = 0; k < part.files; ++k) {
+      const std::string from = folder_ + "/" + part.partName + std::to_string(k) + ".part";
+      if (std::rename(from.c_str(), file_path(part.first + k).c_str()) != 0) {
+        fail_file(131, "cannot rename " + from + " ");
+      }
+    }
+  }
   ScriptFile::write_whole(folder_ + "/trie.js", "ZS.t([" + trie_ + "]);\n");
 }
 

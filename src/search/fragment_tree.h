@@ -29,27 +29,67 @@ struct FragmentLimits {
 /// finds), the first ones when there are too many, with their count. Small leaves of one
 /// split prefix share a file. `ZS.t([...])` in trie.js names the file of every prefix that
 /// has one, so a query loads exactly one file per word:
-///   n<id>.js: ZS.f(id, ["gaps", count] or null, ["word", "gaps", count, ...] or null);
+///   n<id>.js: ZS.f(["gaps", count] or null, ["word", "gaps", count, ...] or null);
 ///   (a negative count -n: at least n, when a word under the prefix kept only its first
 ///   entries in the merge and the others are not known here)
 ///   trie.js:  ZS.t(["prefix", 2 * id + split, ...]), id -1 for a split prefix without file.
 /// Memory stays bounded: only the prefixes of the current word are open, each holding at most
 /// leafBytes of words, and the split ones a bit set of the entries.
+///
+/// Once the root is split, the words of each first character make a subtree that depends on
+/// nothing before it but the file numbers: such a part can be made on its own (part()), beside
+/// others, and taken in by the whole tree in order (take_in), which gives its files their
+/// numbers and packs what it leaves for the root. The files are the same as if the whole tree
+/// had had every word.
 class FragmentTree {
  public:
+  /// A word as a leaf stores it: its list cut to the limit, and the count of all its entries.
+  struct Record {
+    std::string word;
+    std::uint32_t count;
+    std::string gaps;
+  };
+  /// What a part made: its files under names of their own, its prefixes with the part's own
+  /// file numbers, and its first character's words when they are a leaf for the root to pack.
+  struct Part {
+    struct Name {
+      std::string key;
+      std::int64_t file;
+      bool split;
+    };
+    std::vector<Name> names;
+    std::string name;  // its files' names: the name and the part's file number
+    std::int64_t files = 0;
+    std::vector<std::string> packKeys;
+    std::vector<std::size_t> packSizes;  // records of each of packKeys
+    std::vector<Record> pack;
+  };
+
   /// `writes`: where the files are written (shared with other writers of the index, so that
   /// one set of threads writes them all); without it the tree has its own.
   FragmentTree(std::string folder, std::uint32_t entryCount, FragmentLimits limits = {},
                ScriptWrites* writes = nullptr);
   ~FragmentTree();
 
+  /// A tree for the words of one first character under a split root; its files are named
+  /// `partName` with their number in the part, until the whole tree takes them in.
+  static std::unique_ptr<FragmentTree> part(std::string folder, std::uint32_t entryCount,
+                                            FragmentLimits limits, std::string partName);
+
   /// Adds the next word (words come in byte order, each once).
   void add(const PostingRuns::Word& word);
-  /// Closes every prefix and writes trie.js.
+  /// Closes every prefix but the root, as the next word of another first character would.
+  void close_below_root();
+  /// True once the root is split: from then on parts can be made.
+  bool root_split() const;
+  /// Of a part, after close_below_root: what it made, with its files written.
+  Part take_part();
+  /// Takes in the next part of the whole tree (after close_below_root).
+  void take_in(Part part);
+  /// Closes every prefix and writes trie.js, after giving the parts' files their names.
   void finish();
 
  private:
-  struct Record;
   struct Node;
 
   Node& open_node(std::string_view key, std::size_t depth);
@@ -59,16 +99,27 @@ class FragmentTree {
   void write_leaf(Node& node);
   void write_summary(Node& node);
   std::int64_t next_file(const std::string& key, bool split, std::string& path);
-  void name_in_trie(const std::string& key, std::int64_t code);
   void pack_leaf(Node& parent, Node& leaf);
   void flush_pack(Node& parent);
+
+  std::string file_path(std::int64_t id) const;
+  void name_in_trie(std::string_view key, std::int64_t file, bool split);
 
   std::string folder_;
   std::uint32_t entryCount_;
   FragmentLimits limits_;
+  std::string partName_;  // of a part: its files' names, else empty
   std::vector<std::unique_ptr<Node>> open_;
   std::vector<std::unique_ptr<Node>> spare_;  // closed nodes, to be opened again
-  std::string trie_;
+  std::string trie_;                          // what trie.js lists, of the whole tree
+  std::vector<Part::Name> partNames_;         // of a part
+  // The parts taken in: their files' names and the number the first of them gets.
+  struct Moves {
+    std::string partName;
+    std::int64_t files;
+    std::int64_t first;
+  };
+  std::vector<Moves> moves_;
   std::int64_t nextId_ = 0;
   std::unique_ptr<ScriptWrites> ownWrites_;  // when none are given
   ScriptWrites* writes_;

@@ -16,6 +16,7 @@ constexpr std::size_t kWordOverhead = 96;
 
 struct RunRecord {
   std::string word;
+  std::uint64_t key = 0;  // the word's first eight bytes, big-endian: most words differ there
   std::uint64_t count = 0;
   std::uint64_t first = 0;
   std::uint64_t last = 0;
@@ -27,6 +28,11 @@ bool read_record(SpillFile& run, RunRecord& record) {
   std::uint64_t size;
   if (!run.get_number(size)) return false;
   run.get_bytes(record.word, size);
+  record.key = 0;
+  const std::size_t keyBytes = std::min<std::size_t>(record.word.size(), 8);
+  for (std::size_t i = 0; i < keyBytes; ++i) {
+    record.key |= std::uint64_t{static_cast<unsigned char>(record.word[i])} << (56 - 8 * i);
+  }
   run.get_number(record.count);
   run.get_number(record.first);
   run.get_number(record.last);
@@ -36,8 +42,24 @@ bool read_record(SpillFile& run, RunRecord& record) {
   return true;
 }
 
+// Length of the first character of `word`, which is well-formed UTF-8 (a folded word).
+std::size_t first_char_length(std::string_view word) {
+  std::size_t n = 1;
+  while (n < word.size() && (static_cast<unsigned char>(word[n]) & 0xC0) == 0x80) ++n;
+  return n;
+}
+
+// A merged run is cut into sections by the first character of its words (words come in byte
+// order), so that the words of one first character can be merged apart from the others. The
+// many runs a gatherer spills are not: their sections would take memory for every one.
+void begin_section_of(SpillFile& run, std::string_view word) {
+  const std::string_view first = word.substr(0, first_char_length(word));
+  if (run.sections().empty() || run.sections().back().name != first) run.begin_section(first);
+}
+
 void write_record(SpillFile& run, std::string_view word, std::uint64_t count, std::uint64_t first,
-                  std::uint64_t last, bool whole, std::string_view gaps) {
+                  std::uint64_t last, bool whole, std::string_view gaps, bool sections) {
+  if (sections) begin_section_of(run, word);
   run.put_number(word.size());
   run.put_bytes(word);
   run.put_number(count);
@@ -85,6 +107,65 @@ std::string merge_lists(std::string_view a, bool aWhole, std::string_view b, boo
     previous = entry;
   }
   return out;
+}
+
+// The union of whole lists of entries that have none in common, in one pass over all of
+// them. Between the switches from one list to another the codes are copied as they are.
+void merge_whole_lists(const std::vector<std::string_view>& lists, std::string& out) {
+  struct Head {
+    std::string_view code;
+    std::size_t at;      // the code after `entry`
+    std::int64_t entry;  // the list's next entry
+  };
+  std::vector<Head> heads;
+  std::size_t bytes = 0;
+  for (const std::string_view list : lists) {
+    if (list.empty()) continue;
+    Head head{list, 0, -1};
+    head.entry += read_gap(list, head.at);
+    heads.push_back(head);
+    bytes += list.size();
+  }
+  out.clear();
+  out.reserve(bytes);
+  std::int64_t previous = -1;
+  while (!heads.empty()) {
+    std::size_t low = 0;
+    std::int64_t second = INT64_MAX;  // the smallest entry of the other lists
+    for (std::size_t k = 1; k < heads.size(); ++k) {
+      if (heads[k].entry < heads[low].entry) {
+        second = heads[low].entry;
+        low = k;
+      } else {
+        second = std::min(second, heads[k].entry);
+      }
+    }
+    Head& head = heads[low];
+    append_gap(out, static_cast<std::uint32_t>(head.entry - previous));
+    // The list's next entries up to the other lists' smallest keep their codes.
+    const std::size_t from = head.at;
+    std::int64_t entry = head.entry;
+    std::size_t at = head.at;
+    bool ended = true;
+    while (at < head.code.size()) {
+      const std::size_t before = at;
+      const std::int64_t next = entry + read_gap(head.code, at);
+      if (next > second) {
+        out.append(head.code.substr(from, before - from));
+        head.at = at;
+        head.entry = next;
+        previous = entry;
+        ended = false;
+        break;
+      }
+      entry = next;
+    }
+    if (ended) {
+      out.append(head.code.substr(from));
+      previous = entry;
+      heads.erase(heads.begin() + static_cast<std::ptrdiff_t>(low));
+    }
+  }
 }
 
 }  // namespace
@@ -154,7 +235,7 @@ void PostingRuns::spill() {
   auto run = std::make_unique<SpillFile>(spillPrefix_ + std::to_string(spillNumber_++) + ".tmp");
   for (const std::uint32_t i : order) {
     const Gathered& g = gathered_[i];
-    write_record(*run, word_of(g), g.count, g.first, g.last, true, g.gaps);
+    write_record(*run, word_of(g), g.count, g.first, g.last, true, g.gaps, false);
   }
   run->rewind();
   runs_.push_back(std::move(run));
@@ -166,10 +247,11 @@ void PostingRuns::spill() {
 
 void PostingRuns::merge_runs(
     std::vector<std::unique_ptr<SpillFile>>& runs,
-    const std::function<void(const Word&, std::uint32_t, std::uint32_t)>& sink) {
+    const std::function<void(const Word&, std::uint32_t, std::uint32_t)>& sink) const {
   std::vector<RunRecord> current(runs.size());
   // The smallest word first, and of equal words the earlier run first.
   auto later = [&](std::size_t a, std::size_t b) {
+    if (current[a].key != current[b].key) return current[a].key > current[b].key;
     const int order = current[a].word.compare(current[b].word);
     return order != 0 ? order > 0 : a > b;
   };
@@ -180,6 +262,21 @@ void PostingRuns::merge_runs(
   std::string word;
   std::string gaps;
   std::string more;
+  // Whole lists of other gatherers that take turns with `gaps`, merged with it all at once
+  // (while everything fits under the cap, that is what merging them one by one gives).
+  std::vector<std::string> turns;
+  std::size_t turnCount = 0;
+  std::size_t turnBytes = 0;
+  std::vector<std::string_view> lists;
+  auto merge_turns = [&] {
+    if (turnCount == 0) return;
+    lists.assign({gaps});
+    for (std::size_t k = 0; k < turnCount; ++k) lists.push_back(turns[k]);
+    merge_whole_lists(lists, more);
+    gaps.swap(more);
+    turnCount = 0;
+    turnBytes = 0;
+  };
   while (!heap.empty()) {
     std::size_t i = heap.top();
     heap.pop();
@@ -202,6 +299,15 @@ void PostingRuns::merge_runs(
       const RunRecord& next = current[i];
       count += next.count;
       first = std::min(first, next.first);
+      if (next.first < last && whole && next.whole &&
+          gaps.size() + turnBytes + next.gapsSize <= listCap_) {
+        if (turns.size() == turnCount) turns.emplace_back();
+        runs[i]->get_bytes(turns[turnCount++], next.gapsSize);
+        turnBytes += next.gapsSize;
+        last = std::max(last, next.last);
+        continue;
+      }
+      merge_turns();
       if (next.first > last) {
         // The next run's list goes on after this one: only its first gap changes. Once a list
         // has been cut, nothing more is kept of it, only counted.
@@ -233,6 +339,7 @@ void PostingRuns::merge_runs(
         whole = false;
       }
     }
+    merge_turns();
     if (gaps.size() > listCap_) {
       gaps.resize(cut_gaps(gaps, listCap_).size());
       whole = false;
@@ -246,7 +353,8 @@ std::unique_ptr<SpillFile> PostingRuns::merge_into_run(
     std::vector<std::unique_ptr<SpillFile>> runs) {
   auto merged = std::make_unique<SpillFile>(spillPrefix_ + std::to_string(spillNumber_++) + ".tmp");
   merge_runs(runs, [&](const Word& w, std::uint32_t first, std::uint32_t last) {
-    write_record(*merged, w.text, w.count, first, last, w.whole, w.gaps);
+    write_record(*merged, w.text, w.count, first, last, w.whole, w.gaps, true);
+    longestList_ = std::max(longestList_, w.gaps.size());
   });
   merged->rewind();
   return merged;
@@ -280,6 +388,12 @@ void PostingRuns::compact() {
   spill();
   release();
   merge_fewer(runs_, 1);
+  // A single spilled run is merged too, for its sections.
+  if (runs_.size() == 1 && runs_.front()->sections().empty()) {
+    std::vector<std::unique_ptr<SpillFile>> one;
+    one.push_back(std::move(runs_.front()));
+    runs_.front() = merge_into_run(std::move(one));
+  }
 }
 
 void PostingRuns::merge(const std::function<void(const Word&)>& sink) {
@@ -297,6 +411,35 @@ void PostingRuns::merge_all(const std::vector<PostingRuns*>& all,
   }
   all.front()->merge_fewer(runs, kMaxFanIn);
   all.front()->merge_runs(runs, [&](const Word& w, std::uint32_t, std::uint32_t) { sink(w); });
+}
+
+std::vector<std::string> PostingRuns::first_characters(const std::vector<PostingRuns*>& all) {
+  std::vector<std::string> firsts;
+  for (const PostingRuns* one : all) {
+    for (const auto& run : one->runs_) {
+      for (const SpillFile::Section& section : run->sections()) firsts.push_back(section.name);
+    }
+  }
+  std::sort(firsts.begin(), firsts.end());
+  firsts.erase(std::unique(firsts.begin(), firsts.end()), firsts.end());
+  return firsts;
+}
+
+void PostingRuns::merge_first_character(const std::vector<PostingRuns*>& all,
+                                        std::string_view first,
+                                        const std::function<void(const Word&)>& sink) {
+  std::vector<std::unique_ptr<SpillFile>> readers;
+  for (const PostingRuns* one : all) {
+    for (const auto& run : one->runs_) {
+      const std::vector<SpillFile::Section>& sections = run->sections();
+      for (std::size_t i = 0; i < sections.size(); ++i) {
+        if (sections[i].name != first) continue;
+        const std::uint64_t end = i + 1 < sections.size() ? sections[i + 1].offset : run->size();
+        readers.push_back(std::make_unique<SpillFile>(run->path(), sections[i].offset, end));
+      }
+    }
+  }
+  all.front()->merge_runs(readers, [&](const Word& w, std::uint32_t, std::uint32_t) { sink(w); });
 }
 
 }  // namespace zenta::search

@@ -58,6 +58,17 @@ class PostingRuns {
   static void merge_all(const std::vector<PostingRuns*>& all,
                         const std::function<void(const Word&)>& sink);
 
+  /// After compact() of each of `all`: the first characters of their words, in byte order.
+  static std::vector<std::string> first_characters(const std::vector<PostingRuns*>& all);
+  /// After compact() of each of `all`: merges the words that begin with `first` (one of
+  /// first_characters), as merge_all would give them. Several may run at once.
+  static void merge_first_character(const std::vector<PostingRuns*>& all, std::string_view first,
+                                    const std::function<void(const Word&)>& sink);
+  /// After compact(): the size of the longest list of its run.
+  std::size_t longest_list() const { return longestList_; }
+  /// Deletes the spill files.
+  void remove_runs() { runs_.clear(); }
+
   /// Number of runs spilled so far (for tests).
   std::size_t runCount() const { return runs_.size(); }
 
@@ -85,7 +96,7 @@ class PostingRuns {
   std::unique_ptr<SpillFile> merge_into_run(std::vector<std::unique_ptr<SpillFile>> runs);
   void merge_runs(
       std::vector<std::unique_ptr<SpillFile>>& runs,
-      const std::function<void(const Word&, std::uint32_t first, std::uint32_t last)>& sink);
+      const std::function<void(const Word&, std::uint32_t first, std::uint32_t last)>& sink) const;
 
   std::string spillPrefix_;
   std::size_t budgetBytes_;
@@ -98,6 +109,7 @@ class PostingRuns {
   std::vector<Gathered> gathered_;
   std::string words_;
   std::vector<std::unique_ptr<SpillFile>> runs_;
+  std::size_t longestList_ = 0;  // of the runs merged so far
 };
 
 }  // namespace zenta::search

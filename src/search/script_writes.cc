@@ -51,6 +51,12 @@ void ScriptWrites::start(Lane& lane) {
 }
 
 void ScriptWrites::write(std::string path, std::function<void(std::string&)> make) {
+  if (!background_) {
+    std::string body;
+    make(body);
+    ScriptFile::write_whole(path, body);
+    return;
+  }
   Lane& lane = next_lane();
   lane.path = std::move(path);
   lane.make = std::move(make);
@@ -58,6 +64,10 @@ void ScriptWrites::write(std::string path, std::function<void(std::string&)> mak
 }
 
 void ScriptWrites::write_text(std::string path, std::string text) {
+  if (!background_) {
+    ScriptFile::write_whole(path, text);
+    return;
+  }
   Lane& lane = next_lane();
   lane.path = std::move(path);
   lane.make = nullptr;

@@ -16,7 +16,9 @@ namespace zenta::search {
 /// finish().
 class ScriptWrites {
  public:
-  ScriptWrites() = default;
+  /// `background`: false writes every file at once on the caller's thread (for a caller that
+  /// runs beside others already).
+  explicit ScriptWrites(bool background = true) : background_(background) {}
   ScriptWrites(const ScriptWrites&) = delete;
   ScriptWrites& operator=(const ScriptWrites&) = delete;
   ~ScriptWrites();
@@ -46,6 +48,7 @@ class ScriptWrites {
   void start(Lane& lane);
   void collect(Lane& lane);
 
+  bool background_;
   std::array<Lane, kLanes> lanes_;
   std::size_t next_ = 0;
 };

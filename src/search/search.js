@@ -2,7 +2,8 @@
 // call ZS (fetch and XHR are refused to pages opened from file://): search/chars.js with the
 // word characters and their folding, search/trie.js with the index's prefixes,
 // search/areas.js with the area pages, then for a query one fragment per word (n<id>.js) and
-// the records of the entries shown (e<n>.js). No text from the book ever becomes markup: it
+// the records of the entries shown (e<n>.js). A fragment does not name itself: the script
+// element that loads it carries its id. No text from the book ever becomes markup: it
 // is set as text content.
 "use strict";
 
@@ -35,16 +36,18 @@ var ZS = (function () {
       areas.push({ href: list[i], title: list[i + 1], first: list[i + 2] });
     }
   }
-  function f(id, summary, words) {
+  function f(summary, words) {
+    var id = Number(document.currentScript.dataset.fragment);
     fragments.set(id, { summary: summary, words: words });
   }
   function e(chunk, records) {
     chunks.set(chunk, records);
   }
 
-  function load(src) {
+  function load(src, fragment) {
     return new Promise(function (resolve) {
       var script = document.createElement("script");
+      if (fragment !== undefined) script.dataset.fragment = String(fragment);
       script.src = src;
       script.onload = resolve;
       script.onerror = resolve; // a missing file counts as no entries
@@ -184,7 +187,7 @@ var ZS = (function () {
   }
 
   async function fragment(id) {
-    if (!fragments.has(id)) await load("search/n" + id + ".js");
+    if (!fragments.has(id)) await load("search/n" + id + ".js", id);
     return fragments.get(id);
   }
 

@@ -1,8 +1,12 @@
 #include "search/search_index_writer.h"
 
+#include <malloc.h>
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <cerrno>
+#include <condition_variable>
+#include <mutex>
 
 #include "base/fatal.h"
 #include "search/fold_table.h"
@@ -15,8 +19,27 @@ namespace {
 
 // What the gathered words may take, for all gatherers, before they are spilled to disk.
 constexpr std::size_t kGatherBudget = 4 << 20;
+// What the parts of the prefix tree made side by side may take together.
+constexpr std::size_t kPartsBudget = 6 << 20;
 // Text of the entries handed to the helper threads at once.
 constexpr std::size_t kBatchBytes = 128 << 10;
+
+// Large blocks (the gathering's tables, long entry lists, bit sets of the book's entries) are
+// mapped apart, so that they go back to the system when freed: else the allocation arenas of
+// the threads keep them, and a run's memory grows with its number of threads.
+void map_large_blocks_apart() {
+#ifdef __GLIBC__
+  mallopt(M_MMAP_THRESHOLD, 256 << 10);
+#endif
+}
+
+// The gathering's memory is free once its runs are compacted, and a part's once it is made;
+// the threads' allocation arenas would keep it from the parts that come next on other threads.
+void give_back_free_memory() {
+#ifdef __GLIBC__
+  malloc_trim(0);
+#endif
+}
 
 }  // namespace
 
@@ -25,6 +48,7 @@ SearchIndexWriter::SearchIndexWriter(std::string folder, unsigned helpers, Fragm
       indexFolder_(folder_ + "/search"),
       limits_(limits),
       records_(indexFolder_, writes_) {
+  map_large_blocks_apart();
   const unsigned parts = helpers == 0 ? 1 : helpers;
   for (unsigned part = 0; part < parts; ++part) {
     // Lists are kept a little longer than a fragment stores, so that the entries of a prefix
@@ -110,47 +134,74 @@ void SearchIndexWriter::hand_over() {
   });
 }
 
-// The merge runs here and hands its words in batches to the tree on a helper thread.
-void SearchIndexWriter::merge_beside_tree(const std::vector<PostingRuns*>& all,
-                                          FragmentTree& tree) {
-  struct WordBatch {
-    std::string text;                  // word and gaps of each word, in a row
-    std::vector<std::uint32_t> sizes;  // word size, count, gaps size of each word
-  };
-  WordBatch filling, working;
-  Helper& helper = *helpers_.front();
-  auto deliver = [&] {
-    settle();
-    std::swap(filling, working);
-    filling.text.clear();
-    filling.sizes.clear();
-    helper.job.start([&] {
-      try {
-        std::size_t at = 0;
-        for (std::size_t i = 0; i < working.sizes.size(); i += 3) {
-          const std::string_view text(working.text.data() + at, working.sizes[i]);
-          const std::string_view gaps(text.data() + text.size(), working.sizes[i + 2]);
-          at += text.size() + gaps.size();
-          tree.add({text, working.sizes[i + 1], gaps});
-        }
-      } catch (const FileFailure& failure) {
-        helper.failure = failure;
+// The parts of the tree for firsts[from] on, made on the helpers, each taking the next first
+// character; they are taken in here in order as they come.
+void SearchIndexWriter::make_parts(const std::vector<PostingRuns*>& all,
+                                   const std::vector<std::string>& firsts, std::size_t from,
+                                   FragmentTree& tree) {
+  std::mutex mutex;
+  std::condition_variable made;
+  std::vector<std::optional<FragmentTree::Part>> parts(firsts.size());
+  std::size_t next = from;
+  bool failed = false;
+  auto work = [&](Helper& helper) {
+    for (;;) {
+      std::size_t mine;
+      {
+        std::lock_guard<std::mutex> lock(mutex);
+        if (failed || next == firsts.size()) return;
+        mine = next++;
       }
-    });
+      try {
+        auto part = FragmentTree::part(indexFolder_, entryCount_, limits_,
+                                       "part-" + std::to_string(mine) + "-");
+        PostingRuns::merge_first_character(all, firsts[mine],
+                                           [&](const PostingRuns::Word& w) { part->add(w); });
+        part->close_below_root();
+        FragmentTree::Part done = part->take_part();
+        part.reset();
+        give_back_free_memory();
+        std::lock_guard<std::mutex> lock(mutex);
+        parts[mine] = std::move(done);
+      } catch (const FileFailure& failure) {
+        std::lock_guard<std::mutex> lock(mutex);
+        helper.failure = failure;
+        failed = true;
+      }
+      made.notify_all();
+    }
   };
+  // Each part takes memory of its own while it is made: the lists of a word being merged
+  // (three of the longest at most) and the entries of a few open prefixes (at most a bit set
+  // of the book's entries each). As many are made side by side as the budget allows.
+  std::size_t longest = 0;
+  for (const PostingRuns* runs : all) longest = std::max(longest, runs->longest_list());
+  const std::size_t perPart = 3 * longest + 3 * (entryCount_ / 8) + (512 << 10);
+  const std::size_t sideBySide =
+      std::clamp<std::size_t>(kPartsBudget / perPart, 1, helpers_.size());
+  for (std::size_t k = 0; k < sideBySide; ++k) {
+    helpers_[k]->job.start([&work, &helper = *helpers_[k]] { work(helper); });
+  }
   try {
-    PostingRuns::merge_all(all, [&](const PostingRuns::Word& word) {
-      filling.text.append(word.text).append(word.gaps);
-      filling.sizes.push_back(static_cast<std::uint32_t>(word.text.size()));
-      filling.sizes.push_back(word.count);
-      filling.sizes.push_back(static_cast<std::uint32_t>(word.gaps.size()));
-      if (filling.text.size() >= kBatchBytes) deliver();
-    });
+    for (std::size_t i = from; i < firsts.size(); ++i) {
+      std::optional<FragmentTree::Part> part;
+      {
+        std::unique_lock<std::mutex> lock(mutex);
+        made.wait(lock, [&] { return failed || parts[i].has_value(); });
+        if (failed) break;
+        part = std::move(parts[i]);
+        parts[i].reset();
+      }
+      tree.take_in(std::move(*part));
+    }
   } catch (...) {
-    helper.job.finish();  // the tree's batch must not outlive it
+    {
+      std::lock_guard<std::mutex> lock(mutex);
+      failed = true;
+    }
+    for (auto& helper : helpers_) helper->job.finish();  // they use what is here
     throw;
   }
-  deliver();
   settle();
 }
 
@@ -166,15 +217,20 @@ void SearchIndexWriter::finish(const SearchPageText& page) {
     }
   });
   settle();
+  give_back_free_memory();
   FragmentTree tree(indexFolder_, entryCount_, limits_, &writes_);
   try {
     std::vector<PostingRuns*> all;
     for (auto& gatherer : gatherers_) all.push_back(&gatherer->runs());
-    if (helpers_.empty()) {
-      PostingRuns::merge_all(all, [&](const PostingRuns::Word& word) { tree.add(word); });
-    } else {
-      merge_beside_tree(all, tree);
+    const std::vector<std::string> firsts = PostingRuns::first_characters(all);
+    std::size_t next = 0;
+    while (next < firsts.size() && (helpers_.empty() || !tree.root_split())) {
+      PostingRuns::merge_first_character(all, firsts[next++],
+                                         [&](const PostingRuns::Word& word) { tree.add(word); });
+      tree.close_below_root();
     }
+    if (next < firsts.size()) make_parts(all, firsts, next, tree);
+    for (PostingRuns* runs : all) runs->remove_runs();
     tree.finish();
     ScriptFile::write_whole(indexFolder_ + "/areas.js", "ZS.a([" + areas_ + "]);\n");
     ScriptFile::write_whole(indexFolder_ + "/chars.js", character_table_script());

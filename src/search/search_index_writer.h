@@ -33,8 +33,10 @@ struct SearchPageText {
 /// each its share of every batch's entries, spilling them to files in search/ (removed by finish(),
 /// and with the book's new folder by a run that ends early). A failure there is reported by the
 /// caller's next call. finish() merges the spilled runs into the word fragments
-/// (FragmentTree). Without helpers all of it runs on the caller's thread. The files are the
-/// same for any number of helpers.
+/// (FragmentTree): the words of the first characters on the caller's thread until the tree's
+/// root is split, then those of each further first character as a part of the tree of its
+/// own, the parts made on the helpers side by side and taken in in order. Without helpers all
+/// of it runs on the caller's thread. The files are the same for any number of helpers.
 ///
 /// Texts are UTF-8; a malformed byte stands for U+FFFD. Failures end the run like those of
 /// any file of the run (122, 131, 117).
@@ -66,7 +68,8 @@ class SearchIndexWriter {
   void settle();
   void run_on_helpers(const std::function<void(std::size_t)>& work);
   void make_index_folder();
-  void merge_beside_tree(const std::vector<PostingRuns*>& all, FragmentTree& tree);
+  void make_parts(const std::vector<PostingRuns*>& all, const std::vector<std::string>& firsts,
+                  std::size_t from, FragmentTree& tree);
 
   std::string folder_;
   std::string indexFolder_;

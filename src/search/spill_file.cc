@@ -18,6 +18,9 @@ SpillFile::SpillFile(std::string path) : path_(std::move(path)) {
   std::setvbuf(file_, nullptr, _IONBF, 0);  // both ways buffered here
 }
 
+SpillFile::SpillFile(std::string path, std::uint64_t begin, std::uint64_t end)
+    : path_(std::move(path)), owned_(false), readAt_(begin), readEnd_(end) {}
+
 SpillFile::~SpillFile() {
   remove();
 }
@@ -43,6 +46,7 @@ void SpillFile::flush_written() {
   if (std::fwrite(written_.data(), 1, written_.size(), file_) != written_.size()) {
     fail_file(131, "error writing file");
   }
+  flushed_ += written_.size();
   written_.clear();
 }
 
@@ -63,9 +67,15 @@ int SpillFile::get_byte() {
       file_ = std::fopen(path_.c_str(), "rb");
       if (file_ == nullptr) fail_file(117, "error reading file " + path_);
       std::setvbuf(file_, nullptr, _IONBF, 0);
+      if (readAt_ > 0 && fseeko(file_, static_cast<off_t>(readAt_), SEEK_SET) != 0) {
+        fail_file(117, "error reading file " + path_);
+      }
     }
-    buffer_.resize(kBufferSize);
-    const std::size_t got = std::fread(buffer_.data(), 1, kBufferSize, file_);
+    const std::size_t want =
+        static_cast<std::size_t>(std::min<std::uint64_t>(kBufferSize, readEnd_ - readAt_));
+    buffer_.resize(want);
+    const std::size_t got = want == 0 ? 0 : std::fread(buffer_.data(), 1, want, file_);
+    readAt_ += got;
     if (got == 0 && std::ferror(file_)) fail_file(117, "error reading file " + path_);
     buffer_.resize(got);
     next_ = 0;
@@ -128,7 +138,7 @@ void SpillFile::append_bytes(std::string* out, std::size_t size) {
 void SpillFile::remove() {
   if (file_ != nullptr) std::fclose(file_);
   file_ = nullptr;
-  if (present_) std::remove(path_.c_str());
+  if (present_ && owned_) std::remove(path_.c_str());
   present_ = false;
   buffer_.clear();
   buffer_.shrink_to_fit();

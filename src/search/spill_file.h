@@ -4,20 +4,37 @@
 #include <cstdio>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace zenta::search {
 
 /// A file of the index's own records on disk: written once, then read once from the start.
+/// It may be cut into named sections as it is written, and a section read on its own by a
+/// reader of the same file (several at once, on several threads).
 /// A failure throws FileFailure (122 opening, 131 writing, 117 reading).
 class SpillFile {
  public:
+  /// Where a section begins: its name and its offset in the file.
+  struct Section {
+    std::string name;
+    std::uint64_t offset;
+  };
+
   explicit SpillFile(std::string path);
+  /// A reader of bytes `begin` to `end` of the file `path` that another SpillFile wrote (and
+  /// deletes): remove() only closes it.
+  SpillFile(std::string path, std::uint64_t begin, std::uint64_t end);
   SpillFile(const SpillFile&) = delete;
   SpillFile& operator=(const SpillFile&) = delete;
   ~SpillFile();
 
   void put_number(std::uint64_t value);
   void put_bytes(std::string_view bytes);
+  /// Starts a section named `name` at what is written next.
+  void begin_section(std::string_view name) { sections_.push_back({std::string(name), size()}); }
+  const std::vector<Section>& sections() const { return sections_; }
+  /// Bytes written so far.
+  std::uint64_t size() const { return flushed_ + written_.size(); }
   /// Ends writing; reading then starts from the beginning.
   void rewind();
   /// False at the end of the file.
@@ -38,6 +55,11 @@ class SpillFile {
   std::string path_;
   std::FILE* file_ = nullptr;
   bool present_ = true;  // the file is on disk (until remove)
+  bool owned_ = true;    // remove() deletes it
+  std::uint64_t flushed_ = 0;
+  std::vector<Section> sections_;
+  std::uint64_t readAt_ = 0;  // the next byte to read from the file
+  std::uint64_t readEnd_ = UINT64_MAX;
   std::string written_;  // not yet written
   std::string buffer_;   // read ahead
   std::size_t next_ = 0;

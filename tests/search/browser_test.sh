@@ -107,8 +107,10 @@ lacks 'COMMON101.ZIP'
 results 100
 
 # A word too common for its fragment: its first entries and the count; the results say so.
+# Its prefix's count is then a lower bound (the other words under it kept their first entries
+# only), whatever the number of threads that wrote the index.
 search capped common
-shows '150 entries match “common”.'
+shows '150 entries match “common” or more.'
 search capped 'common+file'
 shows 'or more.'
 shows 'the results are incomplete'

@@ -146,10 +146,10 @@ TEST(SearchFragments, LargePrefixesSplitAndKeepTheFirstEntriesOfAllTheirWords) {
   add_words(tree, {{"ab", {0, 1}}, {"abc", {2}}, {"abd", {3}}, {"b", {0}}});
   EXPECT_EQ(files_in(folder),
             (std::vector<std::string>{"n0.js", "n1.js", "n2.js", "n3.js", "trie.js"}));
-  EXPECT_EQ(read(folder + "/n0.js"), "ZS.f(0,null,[\"abc\",\"2\",1,\"abd\",\"3\",1]);\n");
-  EXPECT_EQ(read(folder + "/n1.js"), "ZS.f(1,[\"000\",4],null);\n");
-  EXPECT_EQ(read(folder + "/n2.js"), "ZS.f(2,[\"000\",4],null);\n");
-  EXPECT_EQ(read(folder + "/n3.js"), "ZS.f(3,null,[\"b\",\"0\",1]);\n");
+  EXPECT_EQ(read(folder + "/n0.js"), "ZS.f(null,[\"abc\",\"2\",1,\"abd\",\"3\",1]);\n");
+  EXPECT_EQ(read(folder + "/n1.js"), "ZS.f([\"000\",4],null);\n");
+  EXPECT_EQ(read(folder + "/n2.js"), "ZS.f([\"000\",4],null);\n");
+  EXPECT_EQ(read(folder + "/n3.js"), "ZS.f(null,[\"b\",\"0\",1]);\n");
   EXPECT_EQ(read(folder + "/trie.js"),
             "ZS.t([\"abc\",0,\"abd\",0,\"ab\",3,\"a\",5,\"b\",6,\"\",-1]);\n");
   remove_folder(folder);
@@ -161,7 +161,7 @@ TEST(SearchFragments, DeepestPrefixIsOneLeafHoweverLarge) {
   FragmentTree tree(folder, 3, {30, 100, 1});
   add_words(tree, {{"xa", {0}}, {"xb", {1}}, {"xc", {2}}});
   EXPECT_EQ(read(folder + "/n0.js"),
-            "ZS.f(0,null,[\"xa\",\"0\",1,\"xb\",\"1\",1,\"xc\",\"2\",1]);\n");
+            "ZS.f(null,[\"xa\",\"0\",1,\"xb\",\"1\",1,\"xc\",\"2\",1]);\n");
   EXPECT_EQ(read(folder + "/trie.js"), "ZS.t([\"x\",0,\"\",-1]);\n");
   remove_folder(folder);
 }
@@ -173,9 +173,9 @@ TEST(SearchFragments, PrefixOfACutListCountsAtLeastItsEntries) {
   const std::string folder = temp_folder();
   FragmentTree tree(folder, 9, {15, 100, 8});
   add_words(tree, {{"ab", {0, 1}, 9}, {"b", {4}}});
-  EXPECT_EQ(read(folder + "/n0.js"), "ZS.f(0,[\"00\",-9],null);\n");  // "ab"
-  EXPECT_EQ(read(folder + "/n1.js"), "ZS.f(1,[\"00\",-9],null);\n");  // "a"
-  EXPECT_EQ(read(folder + "/n2.js"), "ZS.f(2,[\"4\",1],null);\n");    // "b", whole
+  EXPECT_EQ(read(folder + "/n0.js"), "ZS.f([\"00\",-9],null);\n");  // "ab"
+  EXPECT_EQ(read(folder + "/n1.js"), "ZS.f([\"00\",-9],null);\n");  // "a"
+  EXPECT_EQ(read(folder + "/n2.js"), "ZS.f([\"4\",1],null);\n");    // "b", whole
   EXPECT_EQ(read(folder + "/trie.js"), "ZS.t([\"ab\",1,\"a\",3,\"b\",5,\"\",-1]);\n");
   remove_folder(folder);
 }
@@ -186,7 +186,7 @@ TEST(SearchFragments, SmallIndexIsOneLeafAndAnEmptyOneHasNone) {
     FragmentTree tree(folder, 2);
     add_words(tree, {{"m\xC3\xBCller", {0, 1}}});
   }
-  EXPECT_EQ(read(folder + "/n0.js"), "ZS.f(0,null,[\"m\\u00FCller\",\"00\",2]);\n");
+  EXPECT_EQ(read(folder + "/n0.js"), "ZS.f(null,[\"m\\u00FCller\",\"00\",2]);\n");
   EXPECT_EQ(read(folder + "/trie.js"), "ZS.t([\"\",0]);\n");
   remove_folder(folder);
   const std::string empty = temp_folder();

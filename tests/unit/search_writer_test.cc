@@ -34,12 +34,13 @@ std::map<std::string, std::string> files_of(const std::string& folder) {
   return files;
 }
 
-std::map<std::string, std::string> write_book(unsigned helpers) {
+// Leaves of 2 KiB by default, so that the book has split prefixes and shared leaves.
+std::map<std::string, std::string> write_book(unsigned helpers,
+                                              FragmentLimits limits = {2048, 1500 * 1024, 8}) {
   char pattern[] = "/tmp/zenta-search-book-XXXXXX";
   const std::string folder = mkdtemp(pattern);
   {
-    // Leaves of 2 KiB, so that the book has split prefixes and shared leaves.
-    SearchIndexWriter writer(folder, helpers, {2048, 1500 * 1024, 8});
+    SearchIndexWriter writer(folder, helpers, limits);
     for (int area = 1; area <= 3; ++area) {
       writer.begin_area("area-00" + std::to_string(area) + ".html", "Area " + std::to_string(area));
       for (int k = 1; k <= 1500; ++k) {
@@ -63,6 +64,20 @@ TEST(SearchIndexWriter, SameFilesForAnyNumberOfHelpersAndNoSpillFileLeft) {
   for (const auto& [name, bytes] : alone) EXPECT_EQ(name.find("spill"), std::string::npos);
   EXPECT_EQ(write_book(1), alone);
   EXPECT_EQ(write_book(3), alone);
+  for (const auto& [name, bytes] : alone) EXPECT_EQ(name.find(".part"), std::string::npos);
+}
+
+// Lists cut to their first entries make a prefix's count "at least" (negative) in every way
+// of writing the index.
+TEST(SearchIndexWriter, SameCutListsForAnyNumberOfHelpers) {
+  const FragmentLimits cut{2048, 40, 8};
+  const auto alone = write_book(0, cut);
+  bool atLeast = false;
+  for (const auto& [name, bytes] : alone)
+    atLeast = atLeast || bytes.find(",-") != std::string::npos;
+  EXPECT_TRUE(atLeast);
+  EXPECT_EQ(write_book(2, cut), alone);
+  EXPECT_EQ(write_book(3, cut), alone);
 }
 
 // A file that cannot be made on a helper thread ends the run on the caller's thread, with

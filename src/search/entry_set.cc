@@ -1,0 +1,90 @@
+#include "search/entry_set.h"
+
+#include <algorithm>
+
+#include "search/posting_code.h"
+
+namespace zenta::search {
+namespace {
+
+// The number of bits set in `bits` (std::popcount is a library call without a CPU option).
+std::uint32_t count_bits(std::uint64_t bits) {
+  bits -= (bits >> 1) & 0x5555555555555555ull;
+  bits = (bits & 0x3333333333333333ull) + ((bits >> 2) & 0x3333333333333333ull);
+  bits = (bits + (bits >> 4)) & 0x0F0F0F0F0F0F0F0Full;
+  return static_cast<std::uint32_t>((bits * 0x0101010101010101ull) >> 56);
+}
+
+}  // namespace
+
+void EntrySet::reset(std::uint32_t entryCount) {
+  entryCount_ = entryCount;
+  list_.clear();
+  tidy_ = true;
+  dense_ = false;
+  bits_.clear();
+}
+
+void EntrySet::release() {
+  reset(0);
+  std::vector<std::uint32_t>().swap(list_);
+  std::vector<std::uint64_t>().swap(bits_);
+}
+
+void EntrySet::tidy() {
+  if (tidy_) return;
+  std::sort(list_.begin(), list_.end());
+  list_.erase(std::unique(list_.begin(), list_.end()), list_.end());
+  tidy_ = true;
+}
+
+void EntrySet::make_dense() {
+  bits_.assign((static_cast<std::size_t>(entryCount_) + 63) / 64, 0);
+  for (const std::uint32_t entry : list_) bits_[entry >> 6] |= std::uint64_t{1} << (entry & 63);
+  list_.clear();
+  dense_ = true;
+}
+
+void EntrySet::add_entry(std::uint32_t entry) {
+  if (dense_) {
+    bits_[entry >> 6] |= std::uint64_t{1} << (entry & 63);
+    return;
+  }
+  if (!list_.empty() && entry <= list_.back()) tidy_ = false;
+  list_.push_back(entry);
+  // A list half as large as the bit set is tidied, and made a bit set when it is then still a
+  // quarter of it (so that the list, with the room it grows into, never takes more).
+  if (list_.size() * 64 >= entryCount_ && list_.size() >= 64) {
+    tidy();
+    if (list_.size() * 128 >= entryCount_) make_dense();
+  }
+}
+
+void EntrySet::add_gaps(std::string_view gaps) {
+  std::int64_t entry = -1;
+  for (std::size_t at = 0; at < gaps.size();) {
+    entry += read_gap(gaps, at);
+    add_entry(static_cast<std::uint32_t>(entry));
+  }
+}
+
+void EntrySet::add(EntrySet& other) {
+  if (other.dense_) {
+    if (!dense_) make_dense();
+    for (std::size_t i = 0; i < bits_.size(); ++i) bits_[i] |= other.bits_[i];
+    return;
+  }
+  for (const std::uint32_t entry : other.list_) add_entry(entry);
+}
+
+std::uint32_t EntrySet::count() {
+  if (!dense_) {
+    tidy();
+    return static_cast<std::uint32_t>(list_.size());
+  }
+  std::uint32_t count = 0;
+  for (const std::uint64_t bits : bits_) count += count_bits(bits);
+  return count;
+}
+
+}  // namespace zenta::search

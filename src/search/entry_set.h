@@ -1,0 +1,63 @@
+#pragma once
+
+#include <bit>
+#include <cstdint>
+#include <string_view>
+#include <vector>
+
+namespace zenta::search {
+
+/// The entries that the words under a prefix hold: a list while they are few, and a bit set of
+/// all the book's entries once the list would take more room than that (a prefix deep in the
+/// tree holds few entries, and a bit set of a large book is half a megabyte).
+class EntrySet {
+ public:
+  /// Starts empty, for entries 0 to entryCount - 1.
+  void reset(std::uint32_t entryCount);
+  /// Gives back its memory.
+  void release();
+
+  /// Adds the entries of a list in the gap code of posting_code.h.
+  void add_gaps(std::string_view gaps);
+  /// Adds the entries of another set of the same book.
+  void add(EntrySet& other);
+
+  /// The number of entries.
+  std::uint32_t count();
+
+  /// Calls visit(entry) for the entries in ascending order until it returns false.
+  template <typename Visit>
+  void for_each(Visit&& visit);
+
+ private:
+  void add_entry(std::uint32_t entry);
+  void tidy();  // sorts the list and drops repeats
+  void make_dense();
+
+  std::uint32_t entryCount_ = 0;
+  std::vector<std::uint32_t> list_;  // while sparse: in any order, repeats allowed until tidy
+  bool tidy_ = true;
+  bool dense_ = false;
+  std::vector<std::uint64_t> bits_;  // once dense
+};
+
+template <typename Visit>
+void EntrySet::for_each(Visit&& visit) {
+  if (!dense_) {
+    tidy();
+    for (const std::uint32_t entry : list_) {
+      if (!visit(entry)) return;
+    }
+    return;
+  }
+  for (std::size_t word = 0; word < bits_.size(); ++word) {
+    std::uint64_t left = bits_[word];
+    while (left != 0) {
+      const int bit = std::countr_zero(left);
+      left &= left - 1;
+      if (!visit(static_cast<std::uint32_t>(word * 64 + static_cast<std::size_t>(bit)))) return;
+    }
+  }
+}
+
+}  // namespace zenta::search

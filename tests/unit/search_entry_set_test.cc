@@ -1,0 +1,92 @@
+#include <gtest/gtest.h>
+
+#include <set>
+#include <string>
+#include <vector>
+
+#include "search/entry_set.h"
+#include "search/posting_code.h"
+
+namespace zenta::search {
+namespace {
+
+std::string gaps_of(const std::vector<std::uint32_t>& entries) {
+  std::string gaps;
+  std::int64_t previous = -1;
+  for (const std::uint32_t entry : entries) {
+    append_gap(gaps, static_cast<std::uint32_t>(entry - previous));
+    previous = entry;
+  }
+  return gaps;
+}
+
+std::vector<std::uint32_t> entries_of(EntrySet& set) {
+  std::vector<std::uint32_t> entries;
+  set.for_each([&](std::uint32_t entry) {
+    entries.push_back(entry);
+    return true;
+  });
+  return entries;
+}
+
+// Lists of words (each ascending) added in turn, out of order and repeated across words: the
+// set holds each entry once, in order, whether it stayed a list or became a bit set.
+TEST(EntrySet, HoldsEachEntryOnceInOrderAsAListOrABitSet) {
+  const std::uint32_t book = 10000;
+  for (const std::uint32_t step : {997u, 41u, 3u, 1u}) {  // few entries up to all of them
+    EntrySet set;
+    set.reset(book);
+    std::set<std::uint32_t> expected;
+    for (std::uint32_t start = 0; start < 3; ++start) {
+      std::vector<std::uint32_t> word;
+      for (std::uint32_t e = start * 5; e < book; e += step) word.push_back(e);
+      for (const std::uint32_t e : word) expected.insert(e);
+      set.add_gaps(gaps_of(word));
+    }
+    EXPECT_EQ(entries_of(set), std::vector<std::uint32_t>(expected.begin(), expected.end()))
+        << step;
+    EXPECT_EQ(set.count(), expected.size()) << step;
+  }
+}
+
+// A set taken into another: list into list, list into bit set, bit set into list.
+TEST(EntrySet, TakesInAnotherSetOfEitherKind) {
+  const std::uint32_t book = 4096;
+  std::vector<std::uint32_t> sparse = {7, 700, 4095}, dense;
+  for (std::uint32_t e = 1; e < book; e += 2) dense.push_back(e);
+  for (const bool denseInto : {false, true}) {
+    for (const bool denseFrom : {false, true}) {
+      EntrySet into, from;
+      into.reset(book);
+      from.reset(book);
+      into.add_gaps(gaps_of(denseInto ? dense : std::vector<std::uint32_t>{2, 700}));
+      from.add_gaps(gaps_of(denseFrom ? dense : sparse));
+      std::set<std::uint32_t> expected;
+      if (denseInto) {
+        expected.insert(dense.begin(), dense.end());
+      } else {
+        expected = {2, 700};
+      }
+      for (const std::uint32_t e : denseFrom ? dense : sparse) expected.insert(e);
+      into.add(from);
+      EXPECT_EQ(entries_of(into), std::vector<std::uint32_t>(expected.begin(), expected.end()))
+          << denseInto << denseFrom;
+    }
+  }
+}
+
+TEST(EntrySet, StopsWhereTheVisitSays) {
+  EntrySet set;
+  set.reset(100);
+  set.add_gaps(gaps_of({1, 2, 3, 50}));
+  std::vector<std::uint32_t> seen;
+  set.for_each([&](std::uint32_t entry) {
+    seen.push_back(entry);
+    return entry < 2;
+  });
+  EXPECT_EQ(seen, (std::vector<std::uint32_t>{1, 2}));
+  EXPECT_EQ(set.count(), 4u);
+}
+
+}  // namespace
+}  // namespace zenta::search
