@@ -186,9 +186,12 @@ void OutputFile::close() {
   if (!written || !closed) fail_write();
 }
 
+const char* write_failure_text(int errnoValue) {
+  return errnoValue == 0 ? "error writing file, disk full" : "error writing file";
+}
+
 void fail_write() {
-  if (errno == 0) fatal_exit(131, "%s", "error writing file, disk full");
-  fatal_exit(131, "%s", "error writing file");
+  fatal_exit(131, "%s", write_failure_text(errno));
 }
 
 void write_out(OutputFile& file, const char* format, ...) {

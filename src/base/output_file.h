@@ -153,6 +153,10 @@ bool settle_background_writes();
 /// ("error writing file", plus ", disk full" when errno is 0).
 void write_out(OutputFile& file, const char* format, ...) __attribute__((format(printf, 2, 3)));
 
+/// The message of error 131 for a failed write whose errno was `errnoValue` (0 when the
+/// system gave no reason: a full disk).
+const char* write_failure_text(int errnoValue);
+
 /// Ends the run with error 131 for a failed write, flush or close of an output file.
 [[noreturn]] void fail_write();
 

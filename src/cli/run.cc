@@ -94,6 +94,9 @@ int run_phases(const std::vector<std::string>& args) {
     webOptions.systemName = plainSystemName;
     webOptions.dateText = plainDateText;
     webOptions.omitUndefined = options.omitUndefined;
+    // The pages are written ahead on the IPF book's page workers, at most four: more would
+    // only hold more buffers, as the search gathers its words on at most four threads too.
+    webOptions.pageWorkers = std::min(threads.pageWorkers, 4u);
     // The search gathers its words on as many threads as the IPF book renders pages on
     // (at most four), or on none at all.
     const unsigned helpers = threads.backgroundWrites ? std::clamp(threads.pageWorkers, 1u, 4u) : 0;

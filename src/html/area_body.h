@@ -17,7 +17,7 @@ namespace zenta {
 class WebAreaBody final : public AreaSink {
  public:
   /// `listener`, when given, is told of every file entry.
-  explicit WebAreaBody(HtmlFile& page, WebBookListener* listener = nullptr)
+  explicit WebAreaBody(HtmlFile& page, FileEntryListener* listener = nullptr)
       : page_(page), listener_(listener) {}
 
   void header_line(const ReadLine& line) override;
@@ -36,7 +36,7 @@ class WebAreaBody final : public AreaSink {
   void open_table();
 
   HtmlFile& page_;
-  WebBookListener* listener_;
+  FileEntryListener* listener_;
   std::string term_;                        // the entry's term for the listener, bytes of the list
   std::string termText_, descriptionText_;  // UTF-8, for the listener
   std::int64_t entries_ = 0;

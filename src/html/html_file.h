@@ -17,6 +17,9 @@ class HtmlFile {
 
   /// Creates the file; a folder of the book that refuses a new file is a failed write (131).
   void open(const std::string& path);
+  /// Hands the bytes to `sink` instead, in full buffers and the rest at close(): a page
+  /// written on a worker thread, whose sink writes the file and reports its own failures.
+  void open_into(ChunkSink& sink) { out_.open_sink(sink); }
 
   void markup(std::string_view markup) { out_.write_prepared(markup); }
   /// Bytes of the file list or the configuration: decoded from the list's character set.

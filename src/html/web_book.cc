@@ -1,5 +1,6 @@
 #include "html/web_book.h"
 
+#include <cerrno>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -9,11 +10,12 @@
 #include "base/fatal.h"
 #include "base/text.h"
 #include "base/version.h"
-#include "html/area_body.h"
+#include "html/area_page.h"
 #include "html/book_plan.h"
 #include "html/html_file.h"
 #include "html/page_frame.h"
 #include "html/stylesheet.h"
+#include "html/web_page_workers.h"
 #include "reading/area_reader.h"
 #include "reading/reading_host.h"
 
@@ -44,7 +46,8 @@ class WebBookWriter {
         scan_(scan),
         fileList_(fileList),
         folder_(folder),
-        decoder_(config.charset.empty() ? kDefaultCharset : config.charset),
+        charset_(config.charset.empty() ? kDefaultCharset : config.charset),
+        decoder_(charset_),
         index_(decoder_) {}
 
   void write() {
@@ -117,9 +120,18 @@ class WebBookWriter {
   }
 
   /// The pages in book order; a group whose first area has no count ends the run as in the
-  /// IPF book (21).
+  /// IPF book (21). With workers the pages are written ahead and taken here in order, so the
+  /// listener hears of them and any error comes as without workers.
   void write_area_pages() {
     const std::vector<std::int64_t> starts = area_starts(scan_);
+    const AreaPageFrame frame{plan_, title_, options_.headerMarkup};
+    std::vector<const BookGroup*> groups(plan_.areas.size());
+    for (const BookGroup& group : plan_.groups) {
+      for (std::size_t i = group.first; i < group.first + group.count; ++i) groups[i] = &group;
+    }
+    WebPageWorkers workers(frame, config_.layout, scan_.fileListPath, starts, charset_,
+                           folder_.building(), options_.listener != nullptr);
+    const bool ahead = workers.start(fileList_, groups, options_.pageWorkers);
     RunEndingHost host;
     AreaReader reading(config_.layout, fileList_, scan_.fileListPath, starts, host);
     std::size_t group = 0;
@@ -129,44 +141,34 @@ class WebBookWriter {
         if (first.groupAreaCount == 0) fatal_exit(21, "no Areas in Group %s", first.group.c_str());
         ++group;
       }
-      write_area_page(i, plan_.groups[group - 1], reading);
+      if (ahead) {
+        take_area_page(i, workers);
+      } else {
+        write_own_area_page(i, plan_.groups[group - 1], frame, reading);
+      }
     }
   }
 
-  void write_area_page(std::size_t i, const BookGroup& group, AreaReader& reading) {
+  void write_own_area_page(std::size_t i, const BookGroup& group, const AreaPageFrame& frame,
+                           AreaReader& reading) {
     BookArea& area = plan_.areas[i];
     HtmlFile page(decoder_);
     page.open(in_book(area.page));
-    std::string title;
-    decoder_.append(area.record->name, title);
-    if (options_.listener != nullptr) options_.listener->area_page(area.page, title);
-    write_page_start(page, title + " - " + title_);
-    page.markup("<header>\n");
-    page.markup(options_.headerMarkup);
-    page.markup("<nav class=\"pager\">\n");
-    if (i > 0) write_link(page, plan_.areas[i - 1], "prev", "Previous: ");
-    page.markup("<a href=\"index.html\">Contents</a>\n");
-    if (i + 1 < plan_.areas.size()) write_link(page, plan_.areas[i + 1], "next", "Next: ");
-    page.markup("</nav>\n<h1>");
-    page.list_text(area.record->name);
-    page.markup("</h1>\n<p class=\"quiet\">Group: ");
-    page.list_text(group.title);
-    page.markup("</p>\n</header>\n<main>\n");
-    WebAreaBody body(page, options_.listener);
-    reading.read(*area.record, body);
-    area.files = body.entries();
-    page.markup("</main>\n");
-    write_page_end(page);
+    if (options_.listener != nullptr)
+      options_.listener->area_page(area.page, area_title(page, area));
+    area.files = write_area_page(page, frame, i, group, reading, options_.listener);
     page.close();
   }
 
-  void write_link(HtmlFile& page, const BookArea& to, const char* rel, const char* label) {
-    page.markup("<a rel=\"");
-    page.markup(rel);
-    page.markup("\" href=\"" + to.page + "\">");
-    page.markup(label);
-    page.list_text(to.record->name);
-    page.markup("</a>\n");
+  void take_area_page(std::size_t i, WebPageWorkers& workers) {
+    BookArea& area = plan_.areas[i];
+    const WebPageWorkers::PageResult page =
+        workers.take_next(options_.listener, area_title(index_, area));
+    if (page.failureCode != 0) {
+      errno = page.failureErrno;
+      fatal_exit(page.failureCode, "%s", page.failureMessage.c_str());
+    }
+    area.files = page.entries;
   }
 
   void write_trailer_page() {
@@ -224,6 +226,7 @@ class WebBookWriter {
   const ScanResult& scan_;
   FileListReader& fileList_;
   BookFolder& folder_;
+  std::string charset_;
   TextDecoder decoder_;
   HtmlFile index_;
   std::string title_;  // UTF-8

@@ -20,6 +20,9 @@ struct WebBookOptions {
   /// Told of the book's folder, every area page and file entry as they are written, and the
   /// book's end (a search index, which adds files of its own to the folder).
   WebBookListener* listener = nullptr;
+  /// Threads that write area pages ahead of the main thread (0: all on the main thread). The
+  /// book is the same for any number.
+  unsigned pageWorkers = 0;
 };
 
 /// Writes the book as web pages into `folder` (checked already), from the sorted area

@@ -7,35 +7,39 @@
 namespace zenta::search {
 
 void EntryRecords::take(const EntryBatch& batch) {
-  batch.for_each([&](const EntryBatch::Entry& e, std::uint32_t) {
-    if (entries_ % kEntriesPerChunk != 0) chunk_ += ',';
-    append_script_string(chunk_, e.anchor);
-    chunk_ += ',';
-    append_script_string(chunk_, e.term);
-    chunk_ += ',';
+  batch.for_each([&](const EntryBatch::Entry& e, std::uint32_t entry) {
+    const std::uint32_t chunk = entry / kEntriesPerChunk;
+    if (chunk % parts_ != part_) return;
+    if (entry % kEntriesPerChunk != 0) {
+      records_ += ',';
+    } else {
+      chunk_ = chunk;
+    }
+    append_script_string(records_, e.anchor);
+    records_ += ',';
+    append_script_string(records_, e.term);
+    records_ += ',';
     const std::size_t cut = utf8_cut(e.description, kDescriptionStart);
     start_.assign(e.description.substr(0, cut));
     if (cut < e.description.size()) start_ += "\u2026";
-    append_script_string(chunk_, start_);
-    ++entries_;
-    if (entries_ % kEntriesPerChunk == 0) write_chunk();
+    append_script_string(records_, start_);
+    if ((entry + 1) % kEntriesPerChunk == 0) write_chunk();
   });
 }
 
 void EntryRecords::finish() {
-  if (entries_ % kEntriesPerChunk != 0) write_chunk();
+  if (!records_.empty()) write_chunk();
   writes_.finish();
 }
 
 void EntryRecords::write_chunk() {
-  const std::uint32_t chunk = (entries_ - 1) / kEntriesPerChunk;
-  writes_.write(folder_ + "/e" + std::to_string(chunk) + ".js",
-                [chunk, records = std::move(chunk_)](std::string& body) {
+  writes_.write(folder_ + "/e" + std::to_string(chunk_) + ".js",
+                [chunk = chunk_, records = std::move(records_)](std::string& body) {
                   body += "ZS.e(" + std::to_string(chunk) + ",[";
                   body += records;
                   body += "]);\n";
                 });
-  chunk_.clear();
+  records_.clear();
 }
 
 }  // namespace zenta::search

@@ -10,14 +10,15 @@ namespace zenta::search {
 
 /// Writes what a result shows of each entry, kEntriesPerChunk entries a file:
 ///   search/e<n>.js: ZS.e(n, ["anchor", "term", "start of the description", ...]);
+/// Several can share the work, each on a thread of its own: part `part` of `parts` writes the
+/// files n with n % parts == part, taking their entries from every batch.
 class EntryRecords {
  public:
-  /// The files go to `folder` through `writes` (which must outlive the records).
-  EntryRecords(std::string folder, ScriptWrites& writes)
-      : folder_(std::move(folder)), writes_(writes) {}
+  EntryRecords(std::string folder, unsigned part = 0, unsigned parts = 1)
+      : folder_(std::move(folder)), part_(part), parts_(parts) {}
 
   void take(const EntryBatch& batch);
-  /// Writes the last, partly filled file and waits for all.
+  /// Writes the last, partly filled file (when it is this part's) and waits for all.
   void finish();
 
   /// Entries a file holds.
@@ -29,10 +30,12 @@ class EntryRecords {
   void write_chunk();
 
   std::string folder_;
-  std::uint32_t entries_ = 0;
-  std::string chunk_;
+  unsigned part_;
+  unsigned parts_;
+  std::uint32_t chunk_ = 0;  // the file being filled
+  std::string records_;      // its records so far
   std::string start_;
-  ScriptWrites& writes_;
+  ScriptWrites writes_;
 };
 
 }  // namespace zenta::search

@@ -1,6 +1,7 @@
 #include "search/entry_set.h"
 
 #include <algorithm>
+#include <iterator>
 
 #include "search/posting_code.h"
 
@@ -74,7 +75,19 @@ void EntrySet::add(EntrySet& other) {
     for (std::size_t i = 0; i < bits_.size(); ++i) bits_[i] |= other.bits_[i];
     return;
   }
-  for (const std::uint32_t entry : other.list_) add_entry(entry);
+  if (dense_) {
+    for (const std::uint32_t entry : other.list_) add_entry(entry);
+    return;
+  }
+  // Two lists in order are joined in one pass (a prefix takes in each of its longer ones).
+  tidy();
+  other.tidy();
+  std::vector<std::uint32_t> joined;
+  joined.reserve(list_.size() + other.list_.size());
+  std::set_union(list_.begin(), list_.end(), other.list_.begin(), other.list_.end(),
+                 std::back_inserter(joined));
+  list_.swap(joined);
+  if (list_.size() * 128 >= entryCount_ && list_.size() >= 64) make_dense();
 }
 
 std::uint32_t EntrySet::count() {

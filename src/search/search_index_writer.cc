@@ -44,11 +44,13 @@ void give_back_free_memory() {
 }  // namespace
 
 SearchIndexWriter::SearchIndexWriter(std::string folder, unsigned helpers, FragmentLimits limits)
-    : folder_(std::move(folder)),
-      indexFolder_(folder_ + "/search"),
-      limits_(limits),
-      records_(indexFolder_, writes_) {
+    : folder_(std::move(folder)), indexFolder_(folder_ + "/search"), limits_(limits) {
   map_large_blocks_apart();
+  // The records take about as long as two gatherers' shares: with helpers, two share them.
+  const unsigned recordParts = helpers >= 2 ? 2 : 1;
+  for (unsigned part = 0; part < recordParts; ++part) {
+    records_.push_back(std::make_unique<EntryRecords>(indexFolder_, part, recordParts));
+  }
   const unsigned parts = helpers == 0 ? 1 : helpers;
   for (unsigned part = 0; part < parts; ++part) {
     // Lists are kept a little longer than a fragment stores, so that the entries of a prefix
@@ -58,7 +60,9 @@ SearchIndexWriter::SearchIndexWriter(std::string folder, unsigned helpers, Fragm
                                        kGatherBudget / parts, limits.listChars + 64, part, parts));
   }
   if (helpers > 0) {
-    for (unsigned i = 0; i <= parts; ++i) helpers_.push_back(std::make_unique<Helper>());
+    for (std::size_t i = 0; i < records_.size() + parts; ++i) {
+      helpers_.push_back(std::make_unique<Helper>());
+    }
   }
 }
 
@@ -97,9 +101,10 @@ void SearchIndexWriter::settle() {
   }
 }
 
-// Work 0 is the records, work k + 1 gatherer k: each on its helper, or all here.
+// Work k is records part k, work records_.size() + k gatherer k: each on its helper, or all
+// here.
 void SearchIndexWriter::run_on_helpers(const std::function<void(std::size_t)>& work) {
-  const std::size_t count = gatherers_.size() + 1;
+  const std::size_t count = records_.size() + gatherers_.size();
   if (helpers_.empty()) {
     try {
       for (std::size_t i = 0; i < count; ++i) work(i);
@@ -126,10 +131,10 @@ void SearchIndexWriter::hand_over() {
   std::swap(filling_, working_);
   filling_.clear(entryCount_);
   run_on_helpers([this](std::size_t i) {
-    if (i == 0) {
-      records_.take(working_);
+    if (i < records_.size()) {
+      records_[i]->take(working_);
     } else {
-      gatherers_[i - 1]->take(working_);
+      gatherers_[i - records_.size()]->take(working_);
     }
   });
 }
@@ -210,10 +215,10 @@ void SearchIndexWriter::finish(const SearchPageText& page) {
   settle();
   // Each gatherer merges its own runs into one, side by side; then one merge of those.
   run_on_helpers([this](std::size_t i) {
-    if (i == 0) {
-      records_.finish();
+    if (i < records_.size()) {
+      records_[i]->finish();
     } else {
-      gatherers_[i - 1]->runs().compact();
+      gatherers_[i - records_.size()]->runs().compact();
     }
   });
   settle();

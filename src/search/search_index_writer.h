@@ -28,7 +28,7 @@ struct SearchPageText {
 /// the book's folder and the index into its subfolder search/. The book's writer calls
 /// begin_area and add_entry in book order and finish() at the end, all on one thread.
 ///
-/// The entries are handed over in batches to helper threads: one writes their records
+/// The entries are handed over in batches to helper threads: one or two write their records
 /// (EntryRecords), the others take them apart into words and gather those in bounded memory,
 /// each its share of every batch's entries, spilling them to files in search/ (removed by finish(),
 /// and with the book's new folder by a run that ends early). A failure there is reported by the
@@ -82,10 +82,10 @@ class SearchIndexWriter {
 
   // Used by the helper threads while a batch is out.
   EntryBatch working_;
-  ScriptWrites writes_;  // of the records, then of the fragments: one set of threads
-  EntryRecords records_;
+  ScriptWrites writes_;  // of the fragments
+  std::vector<std::unique_ptr<EntryRecords>> records_;
   std::vector<std::unique_ptr<WordGatherer>> gatherers_;
-  std::vector<std::unique_ptr<Helper>> helpers_;  // one for the records, one per gatherer
+  std::vector<std::unique_ptr<Helper>> helpers_;  // one per records part and per gatherer
 };
 
 }  // namespace zenta::search
