@@ -24,8 +24,10 @@ inline constexpr std::size_t kMaxFoldedBytes = 12;
 
 /// Room for a folded word or text as it is built: kMaxWordBytes and one byte more (which
 /// tells where to cut), what the folding of one character may add past them, and the piece of
-/// eight bytes word_key_padded reads past the end.
+/// eight bytes word_key_padded reads past the end. Blocks of ASCII folded sixteen bytes at a
+/// time fit too.
 inline constexpr std::size_t kWordRoom = kMaxWordBytes + 1 + kMaxFoldedBytes + 8;
+static_assert(kWordRoom >= (kMaxWordBytes / ascii_block::kSize + 1) * ascii_block::kSize);
 
 /// Writes the case folding of `c` (ICU full case folding, the default mappings) in UTF-8 at
 /// `out` (room for kMaxFoldedBytes) and gives its end. Folding is done one character at a
