@@ -1,4 +1,5 @@
-// Microbenchmarks of the inner loops: escaping, description wrapping, line reading.
+// Microbenchmarks of the inner loops: escaping, description wrapping, line reading, the
+// gathering of words for the web book's search.
 
 #include <benchmark/benchmark.h>
 #include <unistd.h>
@@ -6,13 +7,17 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <fstream>
+#include <memory>
 #include <string>
+#include <vector>
 
+#include "base/output_file.h"
+#include "base/text.h"
 #include "index/file_list.h"
 #include "ipf/wrap.h"
 #include "list_gen.h"
-#include "base/output_file.h"
-#include "base/text.h"
+#include "search/word_gatherer.h"
 
 namespace {
 
@@ -92,6 +97,65 @@ void BM_FileListReader(benchmark::State& state) {
       benchmark::Counter(static_cast<double>(lines), benchmark::Counter::kIsRate);
 }
 BENCHMARK(BM_FileListReader)->ArgName("tell")->Arg(0)->Arg(1);
+
+// The file entries of the generated list roughly as the web book hands them to its search:
+// the term is the line's first 30 columns, the description the rest and its continuation
+// lines (bytes 0x80 and up are left as they are, where the book decodes them).
+std::vector<zenta::search::EntryBatch> list_entries() {
+  std::vector<zenta::search::EntryBatch> batches(1);
+  std::ifstream in(g_listPath, std::ios::binary);
+  std::string line, term, description;
+  std::uint32_t count = 0;
+  const auto flush = [&] {
+    if (term.empty()) return;
+    if (batches.back().sizes.size() >= 3 * 1024) {
+      batches.emplace_back();
+      batches.back().firstEntry = count;
+    }
+    batches.back().add(term, description, "a");
+    ++count;
+    term.clear();
+    description.clear();
+  };
+  while (std::getline(in, line)) {
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    if (line.size() <= 31) {
+      flush();
+    } else if (line[0] == ' ') {
+      description += ' ';
+      description.append(line, 31);
+    } else {
+      flush();
+      term.assign(line, 0, 30);
+      description.assign(line, 31);
+    }
+  }
+  flush();
+  return batches;
+}
+
+// Splits, folds and gathers the words of every entry of the generated list in the budget of
+// a run without workers, spilling to $TMPDIR (or /tmp); the merge of the runs is left out.
+void BM_GatherWords(benchmark::State& state) {
+  const std::vector<zenta::search::EntryBatch> batches = list_entries();
+  const char* dir = std::getenv("TMPDIR");
+  const std::string prefix = std::string(dir && *dir ? dir : "/tmp") + "/zenta_micro_" +
+                             std::to_string(getpid()) + "_spill-";
+  std::int64_t entries = 0;
+  for (auto _ : state) {
+    auto gatherer =
+        std::make_unique<zenta::search::WordGatherer>(prefix, 4 << 20, 512 * 1024 + 64, 0, 1);
+    for (const auto& batch : batches) gatherer->take(batch);
+    state.PauseTiming();
+    gatherer.reset();  // removes its spill files
+    state.ResumeTiming();
+    entries +=
+        batches.back().firstEntry + static_cast<std::int64_t>(batches.back().sizes.size() / 3);
+  }
+  state.counters["entries"] =
+      benchmark::Counter(static_cast<double>(entries), benchmark::Counter::kIsRate);
+}
+BENCHMARK(BM_GatherWords)->Unit(benchmark::kMillisecond);
 
 bool make_list() {
   const char* dir = std::getenv("TMPDIR");

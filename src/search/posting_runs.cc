@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <cstring>
 #include <queue>
 
 #include "search/posting_code.h"
@@ -168,6 +169,44 @@ void merge_whole_lists(const std::vector<std::string_view>& lists, std::string& 
   }
 }
 
+// A gathered word to sort: its first five bytes above the index of the word.
+constexpr unsigned kIndexBits = 24;
+constexpr std::uint64_t kIndexMask = (std::uint64_t{1} << kIndexBits) - 1;
+
+// Sorts by the bytes above the index a byte at a time, the last first (each pass keeps the
+// order of the one before); a pass where every number has the same byte is left out.
+// `spare` is room for as many numbers, of any alignment; the passes go back and forth.
+void sort_by_first_bytes(std::vector<std::uint64_t>& order, char* spare) {
+  const auto put = [](char* at, std::uint64_t value) { std::memcpy(at, &value, 8); };
+  const auto get = [](const char* at) {
+    std::uint64_t value;
+    std::memcpy(&value, at, 8);
+    return value;
+  };
+  bool inSpare = false;  // where the numbers are now
+  char* const numbers = reinterpret_cast<char*>(order.data());
+  const std::size_t n = order.size();
+  for (unsigned shift = kIndexBits; shift < 64; shift += 8) {
+    const char* from = inSpare ? spare : numbers;
+    char* to = inSpare ? numbers : spare;
+    std::size_t counts[256] = {};
+    for (std::size_t i = 0; i < n; ++i) ++counts[(get(from + 8 * i) >> shift) & 0xFF];
+    if (counts[(get(from) >> shift) & 0xFF] == n) continue;
+    std::size_t at = 0;
+    for (std::size_t& count : counts) {
+      const std::size_t c = count;
+      count = at;
+      at += c;
+    }
+    for (std::size_t i = 0; i < n; ++i) {
+      const std::uint64_t value = get(from + 8 * i);
+      put(to + 8 * counts[(value >> shift) & 0xFF]++, value);
+    }
+    inSpare = !inSpare;
+  }
+  if (inSpare) std::memcpy(numbers, spare, 8 * n);
+}
+
 }  // namespace
 
 PostingRuns::PostingRuns(std::string spillPrefix, std::size_t budgetBytes, std::size_t listCap)
@@ -185,18 +224,11 @@ void PostingRuns::grow_slots() {
   slots_ = std::move(bigger);
 }
 
-PostingRuns::Gathered* PostingRuns::find_or_add(std::string_view word, std::uint64_t hash,
-                                                std::uint32_t entry) {
-  if (2 * (gathered_.size() + 1) > slots_.size()) grow_slots();
-  const std::size_t mask = slots_.size() - 1;
-  std::size_t at = hash & mask;
-  while (slots_[at] != 0) {
-    Gathered& known = gathered_[slots_[at] - 1];
-    if (known.hash == hash && word_of(known) == word) return &known;
-    at = (at + 1) & mask;
-  }
-  slots_[at] = static_cast<std::uint32_t>(gathered_.size() + 1);
-  Gathered fresh{hash,
+void PostingRuns::insert(std::string_view word, const WordKey& key, std::uint32_t entry,
+                         std::size_t slot) {
+  slots_[slot] = static_cast<std::uint32_t>(gathered_.size() + 1);
+  Gathered fresh{key.head,
+                 static_cast<std::uint32_t>(key.hash),
                  static_cast<std::uint32_t>(words_.size()),
                  static_cast<std::uint32_t>(word.size()),
                  entry,
@@ -207,34 +239,52 @@ PostingRuns::Gathered* PostingRuns::find_or_add(std::string_view word, std::uint
   words_.append(word);
   gathered_.push_back(std::move(fresh));
   usedBytes_ += kWordOverhead + word.size();
-  return nullptr;
-}
-
-void PostingRuns::add(std::string_view word, std::uint64_t hash, std::uint32_t entry) {
-  // Runs end between entries, so that no entry is in two of them.
-  if (entry != currentEntry_) {
-    if (usedBytes_ >= budgetBytes_) spill();
-    currentEntry_ = entry;
-  }
-  Gathered* known = find_or_add(word, hash, entry);
-  if (known == nullptr || known->last == entry) return;
-  const std::size_t before = known->gaps.capacity();
-  append_gap(known->gaps, entry - known->last);
-  known->last = entry;
-  ++known->count;
-  usedBytes_ += known->gaps.capacity() - before;
 }
 
 void PostingRuns::spill() {
   if (gathered_.empty()) return;
-  std::vector<std::uint32_t> order(gathered_.size());
-  for (std::uint32_t i = 0; i < order.size(); ++i) order[i] = i;
-  std::sort(order.begin(), order.end(), [&](std::uint32_t a, std::uint32_t b) {
-    return word_of(gathered_[a]) < word_of(gathered_[b]);
-  });
+  // Sorted as numbers that hold the first five bytes of a word above its index, which orders
+  // the words as those bytes do; only words that share them are compared by their text.
+  std::vector<std::uint64_t> order(gathered_.size());
+  const bool packed = order.size() <= kIndexMask;
+  const std::uint64_t indexMask = packed ? kIndexMask : ~std::uint64_t{0};
+  const auto text_of = [&](std::uint64_t sorted) { return word_of(gathered_[sorted & indexMask]); };
+  if (packed) {
+    for (std::uint32_t i = 0; i < order.size(); ++i) {
+      order[i] = (gathered_[i].head & ~kIndexMask) | i;
+    }
+    // The table's slots, cleared after the spill, hold at least two for every word: they
+    // are the sort's spare room.
+    sort_by_first_bytes(order, reinterpret_cast<char*>(slots_.data()));
+    for (std::size_t from = 0; from < order.size();) {
+      std::size_t to = from + 1;
+      while (to < order.size() && ((order[to] ^ order[from]) & ~kIndexMask) == 0) ++to;
+      if (to - from > 1) {
+        std::sort(order.begin() + static_cast<std::ptrdiff_t>(from),
+                  order.begin() + static_cast<std::ptrdiff_t>(to),
+                  [&](std::uint64_t a, std::uint64_t b) { return text_of(a) < text_of(b); });
+      }
+      from = to;
+    }
+  } else {  // an entry of more words than that, which no budget can cut
+    for (std::uint32_t i = 0; i < order.size(); ++i) order[i] = i;
+    std::sort(order.begin(), order.end(),
+              [&](std::uint64_t a, std::uint64_t b) { return text_of(a) < text_of(b); });
+  }
   auto run = std::make_unique<SpillFile>(spillPrefix_ + std::to_string(spillNumber_++) + ".tmp");
-  for (const std::uint32_t i : order) {
-    const Gathered& g = gathered_[i];
+  // The words are read in their order, not in the order they came: what comes a few words
+  // later is fetched ahead, first its bookkeeping, then its text and entries.
+  constexpr std::size_t kAhead = 8;
+  for (std::size_t i = 0; i < order.size(); ++i) {
+    if (i + 2 * kAhead < order.size()) {
+      __builtin_prefetch(&gathered_[order[i + 2 * kAhead] & indexMask]);
+    }
+    if (i + kAhead < order.size()) {
+      const Gathered& later = gathered_[order[i + kAhead] & indexMask];
+      __builtin_prefetch(words_.data() + later.wordAt);
+      __builtin_prefetch(later.gaps.data());
+    }
+    const Gathered& g = gathered_[order[i] & indexMask];
     write_record(*run, word_of(g), g.count, g.first, g.last, true, g.gaps, false);
   }
   run->rewind();

@@ -1,13 +1,16 @@
 #pragma once
 
 #include <cstdint>
+#include <cstring>
 #include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "search/posting_code.h"
 #include "search/spill_file.h"
+#include "search/word_key.h"
 
 namespace zenta::search {
 
@@ -25,15 +28,31 @@ class PostingRuns {
 
   /// Records that entry `entry` holds `word`; a word held twice by an entry counts once.
   /// What is gathered is spilled when a new entry begins and the budget is passed.
-  void add(std::string_view word, std::uint32_t entry) { add(word, hash_word(word), entry); }
-  /// The same with the word's hash_word.
-  void add(std::string_view word, std::uint64_t hash, std::uint32_t entry);
-
-  /// The hash of a word that gathering uses.
-  static std::uint64_t hash_word(std::string_view word) {
-    std::uint64_t hash = 0xCBF29CE484222325ull;  // FNV-1a: words are short
-    for (const char c : word) hash = (hash ^ static_cast<unsigned char>(c)) * 0x100000001B3ull;
-    return hash ^ (hash >> 29);
+  void add(std::string_view word, std::uint32_t entry) { add(word, word_key(word), entry); }
+  /// The same with the word's key (word_key).
+  void add(std::string_view word, const WordKey& key, std::uint32_t entry) {
+    // Runs end between entries, so that no entry is in two of them.
+    if (entry != currentEntry_) {
+      if (usedBytes_ >= budgetBytes_) spill();
+      currentEntry_ = entry;
+    }
+    if (2 * (gathered_.size() + 1) > slots_.size()) grow_slots();
+    const std::size_t mask = slots_.size() - 1;
+    const auto hash = static_cast<std::uint32_t>(key.hash);
+    for (std::size_t at = hash & mask;; at = (at + 1) & mask) {
+      const std::uint32_t slot = slots_[at];
+      if (slot == 0) {
+        insert(word, key, entry, at);
+        return;
+      }
+      Gathered& known = gathered_[slot - 1];
+      // The head holds a word of up to eight bytes whole; only longer ones read their text.
+      if (known.hash == hash && known.head == key.head && known.wordSize == word.size() &&
+          (word.size() <= 8 || same_tail(known, word))) {
+        if (known.last != entry) add_entry(known, entry);
+        return;
+      }
+    }
   }
 
   /// One word of the merged runs: the folded word, the number of entries that hold it and
@@ -75,7 +94,8 @@ class PostingRuns {
  private:
   // A word gathered since the last spill: its text in words_, its entries so far.
   struct Gathered {
-    std::uint64_t hash;
+    std::uint64_t head;  // of its WordKey
+    std::uint32_t hash;  // the low half of its WordKey's
     std::uint32_t wordAt;
     std::uint32_t wordSize;
     std::uint32_t first;
@@ -87,7 +107,30 @@ class PostingRuns {
   std::string_view word_of(const Gathered& g) const {
     return std::string_view(words_).substr(g.wordAt, g.wordSize);
   }
-  Gathered* find_or_add(std::string_view word, std::uint64_t hash, std::uint32_t entry);
+  // The bytes past the head of a word longer than eight bytes (of the same size).
+  bool same_tail(const Gathered& known, std::string_view word) const {
+    const char* const text = words_.data() + known.wordAt;
+    if (word.size() <= 16) {  // the last eight bytes, which overlap the head, hold the rest
+      std::uint64_t a, b;
+      std::memcpy(&a, text + word.size() - 8, 8);
+      std::memcpy(&b, word.data() + word.size() - 8, 8);
+      return a == b;
+    }
+    return std::memcmp(text + 8, word.data() + 8, word.size() - 8) == 0;
+  }
+  void insert(std::string_view word, const WordKey& key, std::uint32_t entry, std::size_t slot);
+  void add_entry(Gathered& known, std::uint32_t entry) {
+    const std::size_t before = known.gaps.capacity();
+    const std::uint32_t gap = entry - known.last;
+    if (gap <= 32) {
+      known.gaps.push_back(kPostingDigits[gap - 1]);  // its code is one digit
+    } else {
+      append_gap(known.gaps, gap);
+    }
+    known.last = entry;
+    ++known.count;
+    usedBytes_ += known.gaps.capacity() - before;
+  }
   void merge_fewer(std::vector<std::unique_ptr<SpillFile>>& runs, std::size_t most);
   void grow_slots();
   void spill();

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstring>
 
 #include "search/file_failure.h"
 
@@ -9,10 +10,10 @@ namespace zenta::search {
 namespace {
 // Many runs are read at once in a merge: their buffers are what the merge costs in memory.
 constexpr std::size_t kBufferSize = 8 << 10;
-constexpr std::size_t kWriteBufferSize = 16 << 10;
 }  // namespace
 
-SpillFile::SpillFile(std::string path) : path_(std::move(path)) {
+SpillFile::SpillFile(std::string path)
+    : path_(std::move(path)), written_(new char[kWriteBufferSize]) {
   file_ = std::fopen(path_.c_str(), "w+b");
   if (file_ == nullptr) fail_file(122, "cannot open " + path_ + " ");
   std::setvbuf(file_, nullptr, _IONBF, 0);  // both ways buffered here
@@ -25,34 +26,32 @@ SpillFile::~SpillFile() {
   remove();
 }
 
-void SpillFile::put_number(std::uint64_t value) {
-  char bytes[10];
-  int n = 0;
-  while (value >= 0x80) {
-    bytes[n++] = static_cast<char>(0x80 | (value & 0x7F));
-    value >>= 7;
+void SpillFile::put_large(std::string_view bytes) {
+  flush_written();
+  if (bytes.size() < kWriteBufferSize) {
+    std::memcpy(written_.get(), bytes.data(), bytes.size());
+    writtenSize_ = bytes.size();
+    return;
   }
-  bytes[n++] = static_cast<char>(value);
-  put_bytes(std::string_view(bytes, n));
-}
-
-void SpillFile::put_bytes(std::string_view bytes) {
-  written_.append(bytes);
-  if (written_.size() >= kWriteBufferSize) flush_written();
+  errno = 0;
+  if (std::fwrite(bytes.data(), 1, bytes.size(), file_) != bytes.size()) {
+    fail_file(131, "error writing file");
+  }
+  flushed_ += bytes.size();
 }
 
 void SpillFile::flush_written() {
   errno = 0;
-  if (std::fwrite(written_.data(), 1, written_.size(), file_) != written_.size()) {
+  if (writtenSize_ > 0 && std::fwrite(written_.get(), 1, writtenSize_, file_) != writtenSize_) {
     fail_file(131, "error writing file");
   }
-  flushed_ += written_.size();
-  written_.clear();
+  flushed_ += writtenSize_;
+  writtenSize_ = 0;
 }
 
 void SpillFile::rewind() {
   flush_written();
-  written_.shrink_to_fit();
+  written_.reset();
   // Closed until it is read: a run holds neither a descriptor nor a buffer while it waits.
   errno = 0;
   const int status = std::fclose(file_);

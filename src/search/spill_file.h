@@ -2,6 +2,8 @@
 
 #include <cstdint>
 #include <cstdio>
+#include <cstring>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -28,13 +30,32 @@ class SpillFile {
   SpillFile& operator=(const SpillFile&) = delete;
   ~SpillFile();
 
-  void put_number(std::uint64_t value);
-  void put_bytes(std::string_view bytes);
+  /// Writes `value` in groups of seven bits, the lowest first, each but the last with the
+  /// high bit set.
+  void put_number(std::uint64_t value) {
+    if (kWriteBufferSize - writtenSize_ < 10) flush_written();
+    char* out = written_.get() + writtenSize_;
+    char* const start = out;
+    while (value >= 0x80) {
+      *out++ = static_cast<char>(0x80 | (value & 0x7F));
+      value >>= 7;
+    }
+    *out++ = static_cast<char>(value);
+    writtenSize_ += static_cast<std::size_t>(out - start);
+  }
+  void put_bytes(std::string_view bytes) {
+    if (bytes.size() <= kWriteBufferSize - writtenSize_) {
+      if (!bytes.empty()) std::memcpy(written_.get() + writtenSize_, bytes.data(), bytes.size());
+      writtenSize_ += bytes.size();
+    } else {
+      put_large(bytes);
+    }
+  }
   /// Starts a section named `name` at what is written next.
   void begin_section(std::string_view name) { sections_.push_back({std::string(name), size()}); }
   const std::vector<Section>& sections() const { return sections_; }
   /// Bytes written so far.
-  std::uint64_t size() const { return flushed_ + written_.size(); }
+  std::uint64_t size() const { return flushed_ + writtenSize_; }
   /// Ends writing; reading then starts from the beginning.
   void rewind();
   /// False at the end of the file.
@@ -49,8 +70,12 @@ class SpillFile {
   const std::string& path() const { return path_; }
 
  private:
+  // What is written is gathered in a buffer of this size before it goes to the file.
+  static constexpr std::size_t kWriteBufferSize = 16 << 10;
+
   int get_byte();
   void flush_written();
+  void put_large(std::string_view bytes);
 
   std::string path_;
   std::FILE* file_ = nullptr;
@@ -60,8 +85,9 @@ class SpillFile {
   std::vector<Section> sections_;
   std::uint64_t readAt_ = 0;  // the next byte to read from the file
   std::uint64_t readEnd_ = UINT64_MAX;
-  std::string written_;  // not yet written
-  std::string buffer_;   // read ahead
+  std::unique_ptr<char[]> written_;  // not yet written: writtenSize_ bytes
+  std::size_t writtenSize_ = 0;
+  std::string buffer_;  // read ahead
   std::size_t next_ = 0;
 };
 

@@ -14,6 +14,10 @@ inline constexpr char32_t kReplacement = 0xFFFD;
 /// and moves on by that one byte, so every input decodes to some text.
 char32_t next_code_point(std::string_view text, std::size_t& at);
 
+/// Writes the UTF-8 form of `c` (a code point that is not a surrogate) at `out` (room for
+/// four bytes) and gives its end.
+char* put_utf8(char* out, char32_t c);
+
 /// Appends the UTF-8 form of `c` (a code point that is not a surrogate) to `out`.
 void append_utf8(std::string& out, char32_t c);
 

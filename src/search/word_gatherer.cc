@@ -1,5 +1,7 @@
 #include "search/word_gatherer.h"
 
+#include <cstring>
+
 namespace zenta::search {
 
 void WordGatherer::take(const EntryBatch& batch) {
@@ -14,14 +16,21 @@ void WordGatherer::take(const EntryBatch& batch) {
 
 void WordGatherer::take_entry(const EntryBatch::Entry& e, std::uint32_t entry) {
   std::size_t termWords = 0;
-  words_.split(e.term, [&](std::string_view word) {
-    runs_.add(word, entry);
-    if (++termWords == 1) onlyWord_ = word;
-  });
+  const std::size_t size =
+      words_.split_and_fold(e.term, whole_, [&](std::string_view word, const WordKey& key) {
+        runs_.add(word, key, entry);
+        if (++termWords == 1) {
+          std::memcpy(onlyWord_, word.data(), word.size());
+          onlySize_ = word.size();
+        }
+      });
   // The whole term is one more word when it is more than its one word (PKZ204G.EXE).
-  const std::string whole = fold_text(e.term);
-  if (!(termWords == 1 && whole == onlyWord_) && !whole.empty()) runs_.add(whole, entry);
-  words_.split(e.description, [&](std::string_view word) { runs_.add(word, entry); });
+  const std::string_view whole(whole_, size);
+  if (size != 0 && !(termWords == 1 && whole == std::string_view(onlyWord_, onlySize_))) {
+    runs_.add(whole, word_key_padded(whole_, size), entry);
+  }
+  words_.split(e.description,
+               [&](std::string_view word, const WordKey& key) { runs_.add(word, key, entry); });
 }
 
 }  // namespace zenta::search

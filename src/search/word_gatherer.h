@@ -30,7 +30,10 @@ class WordGatherer {
   PostingRuns runs_;
   unsigned part_;
   unsigned parts_;
-  std::string onlyWord_;
+  // The first word of the term, and the term folded whole.
+  char onlyWord_[kMaxWordBytes];
+  std::size_t onlySize_ = 0;
+  char whole_[kWordRoom];
 };
 
 }  // namespace zenta::search

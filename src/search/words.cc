@@ -4,13 +4,15 @@
 #include <unicode/ustring.h>
 #include <unicode/utf16.h>
 
+#include <algorithm>
+
 namespace zenta::search {
 
 bool is_word_char(char32_t c) {
   return u_isalnum(static_cast<UChar32>(c)) != 0;
 }
 
-void append_folded(std::string& out, char32_t c) {
+char* put_folded(char* out, char32_t c) {
   const auto code = static_cast<UChar32>(c);
   if (c >= 0x80 && u_hasBinaryProperty(code, UCHAR_CHANGES_WHEN_CASEFOLDED)) {
     UChar source[2];
@@ -24,20 +26,47 @@ void append_folded(std::string& out, char32_t c) {
       for (int32_t i = 0; i < length;) {
         UChar32 part;
         U16_NEXT(folded, i, length, part);
-        append_utf8(out, static_cast<char32_t>(part));
+        out = put_utf8(out, static_cast<char32_t>(part));
       }
-      return;
+      return out;
     }
   }
   if (c >= 'A' && c <= 'Z') c += 'a' - 'A';
-  append_utf8(out, c);
+  return put_utf8(out, c);
+}
+
+void append_folded(std::string& out, char32_t c) {
+  char bytes[kMaxFoldedBytes];
+  out.append(bytes, static_cast<std::size_t>(put_folded(bytes, c) - bytes));
+}
+
+std::size_t fold_text_to(std::string_view text, char* out) {
+  // ASCII as it comes first: the folding keeps its place and length.
+  const std::size_t plainEnd = std::min(text.size(), kMaxWordBytes + 1);
+  std::size_t at = 0;
+  for (; at < plainEnd; ++at) {
+    const auto byte = static_cast<unsigned char>(text[at]);
+    if (byte >= 0x80) break;
+    out[at] = static_cast<char>(byte >= 'A' && byte <= 'Z' ? byte + ('a' - 'A') : byte);
+  }
+  std::size_t n = at;
+  // What lies past kMaxWordBytes and one more byte is cut anyway.
+  while (at < text.size() && n <= kMaxWordBytes) {
+    const auto byte = static_cast<unsigned char>(text[at]);
+    if (byte < 0x80) {
+      out[n++] = static_cast<char>(byte >= 'A' && byte <= 'Z' ? byte + ('a' - 'A') : byte);
+      ++at;
+      continue;
+    }
+    n = static_cast<std::size_t>(put_folded(out + n, next_code_point(text, at)) - out);
+  }
+  if (n > kMaxWordBytes) n = utf8_cut(std::string_view(out, n), kMaxWordBytes);
+  return n;
 }
 
 std::string fold_text(std::string_view text) {
-  std::string folded;
-  for (std::size_t at = 0; at < text.size();) append_folded(folded, next_code_point(text, at));
-  if (folded.size() > kMaxWordBytes) folded.resize(utf8_cut(folded, kMaxWordBytes));
-  return folded;
+  char folded[kWordRoom];
+  return std::string(folded, fold_text_to(text, folded));
 }
 
 }  // namespace zenta::search

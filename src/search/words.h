@@ -4,7 +4,9 @@
 #include <string>
 #include <string_view>
 
+#include "search/ascii_block.h"
 #include "search/utf8.h"
+#include "search/word_key.h"
 
 namespace zenta::search {
 
@@ -17,19 +19,41 @@ inline constexpr std::size_t kMaxWordBytes = 100;
 /// digits (Nd), as ICU's u_isalnum sees them.
 bool is_word_char(char32_t c);
 
-/// Appends the case folding of `c` (ICU full case folding, the default mappings) in UTF-8.
-/// Folding is done one character at a time, which is what the folding of a string is, and the
-/// page's script folds a query with a table written by the same function.
+/// Most bytes the folding of one character takes (three characters of four bytes).
+inline constexpr std::size_t kMaxFoldedBytes = 12;
+
+/// Room for a folded word or text as it is built: kMaxWordBytes and one byte more (which
+/// tells where to cut), what the folding of one character may add past them, and the piece of
+/// eight bytes word_key_padded reads past the end. Blocks of ASCII folded sixteen bytes at a
+/// time fit too.
+inline constexpr std::size_t kWordRoom = kMaxWordBytes + 1 + kMaxFoldedBytes + 8;
+static_assert(kWordRoom >= (kMaxWordBytes / ascii_block::kSize + 1) * ascii_block::kSize);
+
+/// Writes the case folding of `c` (ICU full case folding, the default mappings) in UTF-8 at
+/// `out` (room for kMaxFoldedBytes) and gives its end. Folding is done one character at a
+/// time, which is what the folding of a string is, and the page's script folds a query with a
+/// table written by the same function.
+char* put_folded(char* out, char32_t c);
+
+/// Appends the case folding of `c` (see put_folded).
 void append_folded(std::string& out, char32_t c);
 
 /// The folded form of a whole text (every character, word or not); invalid UTF-8 counts as
 /// U+FFFD. Cut to kMaxWordBytes like a word.
 std::string fold_text(std::string_view text);
 
+/// The same written at `out` (room for kWordRoom bytes); gives its length.
+std::size_t fold_text_to(std::string_view text, char* out);
+
+/// What kAsciiFold gives for the bytes 0x80 and up: they begin or continue a character that
+/// is looked up.
+inline constexpr char kNotAscii = 1;
+
 namespace detail {
 struct AsciiTable {
-  char fold[128];
+  char fold[256];
   constexpr AsciiTable() : fold() {
+    for (int c = 0x80; c <= 0xFF; ++c) fold[c] = kNotAscii;
     for (int c = '0'; c <= '9'; ++c) fold[c] = static_cast<char>(c);
     for (int c = 'a'; c <= 'z'; ++c) fold[c] = static_cast<char>(c);
     for (int c = 'A'; c <= 'Z'; ++c) fold[c] = static_cast<char>(c - 'A' + 'a');
@@ -38,52 +62,117 @@ struct AsciiTable {
 };
 }  // namespace detail
 
-/// For ASCII: the folded letter or digit, or 0 for a byte that is no part of a word. The
-/// same answers as is_word_char and append_folded give (a unit test holds them together).
+/// For ASCII: the folded letter or digit, or 0 for a byte that is no part of a word (the
+/// same answers as is_word_char and append_folded give: a unit test holds them together);
+/// kNotAscii for the other bytes.
 inline constexpr detail::AsciiTable kAsciiFold{};
 
 /// Splits a text into its words and folds them. The text is UTF-8; a byte that is not part of
 /// a well-formed sequence counts as U+FFFD, which ends a word.
 class WordSplitter {
  public:
-  /// Calls sink(std::string_view folded) for every word of `text`, in order.
+  /// Calls sink(std::string_view folded, const WordKey& key) for every word of `text`, in
+  /// order; `folded` lasts until the next call.
   template <typename Sink>
   void split(std::string_view text, Sink&& sink) {
-    std::size_t at = 0;
-    const std::size_t size = text.size();
-    while (at < size) {
-      // Most text is ASCII: letters and digits are folded by a table, the rest is looked up.
-      const unsigned char first = static_cast<unsigned char>(text[at]);
-      if (first < 0x80 && kAsciiFold[first] == 0) {
-        ++at;
-        continue;
+    copy(text);
+    split_copy(text.size(), sink);
+  }
+
+  /// The same, and writes fold_text(text) at `whole` (room for kWordRoom bytes, which may be
+  /// written past the length); gives its length.
+  template <typename Sink>
+  std::size_t split_and_fold(std::string_view text, char* whole, Sink&& sink) {
+    copy(text);
+    split_copy(text.size(), sink);
+    // An ASCII text that needs no cut folds a block at a time.
+    if (text.size() <= kMaxWordBytes) {
+      const char* const p = padded_.data();
+      std::size_t at = 0;
+      for (; at < text.size(); at += ascii_block::kSize) {
+        const std::size_t left = text.size() - at;
+        const unsigned inText = left >= ascii_block::kSize ? 0xFFFF : (1u << left) - 1;
+        if ((ascii_block::other_bytes(p + at) & inText) != 0) break;
+        ascii_block::fold(p + at, whole + at);
       }
-      word_.clear();
-      while (at < size) {
-        const unsigned char byte = static_cast<unsigned char>(text[at]);
-        if (byte < 0x80) {
-          if (kAsciiFold[byte] == 0) break;
-          word_ += kAsciiFold[byte];
-          ++at;
-          continue;
-        }
-        std::size_t next = at;
-        const char32_t c = next_code_point(text, next);
-        if (!is_word_char(c)) break;
-        append_folded(word_, c);
-        at = next;
-      }
-      if (word_.empty()) {
-        next_code_point(text, at);  // a character that is no part of a word
-        continue;
-      }
-      if (word_.size() > kMaxWordBytes) word_.resize(utf8_cut(word_, kMaxWordBytes));
-      sink(std::string_view(word_));
+      if (at >= text.size()) return text.size();
     }
+    return fold_text_to(text, whole);
   }
 
  private:
-  std::string word_;
+  // A copy with a block of zero bytes after it, so that a block may be read from anywhere in
+  // the text; a zero byte is no part of a word.
+  void copy(std::string_view text) {
+    padded_.assign(text);
+    padded_.append(ascii_block::kSize, '\0');
+  }
+
+  template <typename Sink>
+  void split_copy(std::size_t size, Sink& sink) {
+    namespace block = ascii_block;
+    const char* const p = padded_.data();
+    const std::string_view text(p, size);
+    std::size_t at = 0;
+    while (at < size) {
+      const unsigned words = block::word_bytes(p + at);
+      const unsigned others = block::other_bytes(p + at);
+      if ((words | others) == 0) {
+        at += block::kSize;
+        continue;
+      }
+      const unsigned skip = block::first_bit(words | others);
+      at += skip;
+      if (at >= size) break;
+      // Most words are ASCII and shorter than a block: found, folded and copied at once. The
+      // block that found the word's start mostly holds its end too.
+      unsigned length = block::first_bit(~(words >> skip));
+      unsigned after = others >> skip;
+      if (length >= block::kSize - skip) {
+        length = block::first_bit(~block::word_bytes(p + at));
+        after = length < block::kSize ? block::other_bytes(p + at) : 1u << length;
+      }
+      if (length > 0 && length < block::kSize && ((after >> length) & 1) == 0) {
+        block::fold(p + at, word_);
+        sink(std::string_view(word_, length), word_key_padded(word_, length));
+        at += length;
+        continue;
+      }
+      at = take_word(text, at, sink);
+    }
+  }
+
+  // Takes the word that begins at text[at], or passes over the character there when it is no
+  // part of a word; gives where the text goes on.
+  template <typename Sink>
+  std::size_t take_word(std::string_view text, std::size_t at, Sink& sink) {
+    const std::size_t size = text.size();
+    std::size_t n = 0;  // what is past kMaxWordBytes and one more byte is cut anyway
+    while (at < size) {
+      const char folded = kAsciiFold[static_cast<unsigned char>(text[at])];
+      if (folded > kNotAscii) {
+        if (n <= kMaxWordBytes) word_[n++] = folded;
+        ++at;
+        continue;
+      }
+      if (folded == 0) break;
+      std::size_t next = at;
+      const char32_t c = next_code_point(text, next);
+      if (!is_word_char(c)) break;
+      if (n <= kMaxWordBytes) n = static_cast<std::size_t>(put_folded(word_ + n, c) - word_);
+      at = next;
+    }
+    if (n == 0) {
+      next_code_point(text, at);  // a character that is no part of a word
+      return at;
+    }
+    if (n > kMaxWordBytes) n = utf8_cut(std::string_view(word_, n), kMaxWordBytes);
+    sink(std::string_view(word_, n), word_key_padded(word_, n));
+    return at;
+  }
+
+  std::string padded_;
+  char word_[kWordRoom];
 };
 
 }  // namespace zenta::search

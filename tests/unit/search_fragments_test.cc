@@ -116,6 +116,31 @@ TEST(SearchPostingRuns, ListsPastTheCapKeepTheirFirstEntriesAndCountThemAll) {
   remove_folder(folder);
 }
 
+// Words that share their first eight bytes, or differ only past them or in length, are kept
+// apart and come out in the order of their bytes.
+TEST(SearchPostingRuns, WordsAlikeInTheirFirstBytesStayApartInByteOrder) {
+  const std::string folder = temp_folder();
+  const std::string words[] = {"abcdefghj", "b",        std::string("ab\0", 3),
+                               "abcdefgh",  "\xC3\xBC", "abcdefghi",
+                               "ab",        "abcdefgi", "abcdefghij"};
+  PostingRuns runs(folder + "/spill-", 1 << 20);
+  for (std::uint32_t entry = 0; entry < 2; ++entry) {
+    for (const std::string& word : words) runs.add(word, entry);
+  }
+  std::vector<std::string> order;
+  runs.merge([&](const PostingRuns::Word& word) {
+    order.emplace_back(word.text);
+    EXPECT_EQ(decode(word.gaps), (std::vector<std::uint32_t>{0, 1})) << word.text;
+  });
+  const std::vector<std::string> expected = {"ab",         std::string("ab\0", 3),
+                                             "abcdefgh",   "abcdefghi",
+                                             "abcdefghij", "abcdefghj",
+                                             "abcdefgi",   "b",
+                                             "\xC3\xBC"};
+  EXPECT_EQ(order, expected);
+  remove_folder(folder);
+}
+
 struct GivenWord {
   std::string text;
   std::vector<std::uint32_t> entries;

@@ -15,7 +15,7 @@ namespace {
 std::string words_of(std::string_view text) {
   WordSplitter splitter;
   std::string words;
-  splitter.split(text, [&](std::string_view word) {
+  splitter.split(text, [&](std::string_view word, const WordKey&) {
     if (!words.empty()) words += ' ';
     words += word;
   });
@@ -49,6 +49,69 @@ TEST(SearchWords, LongWordsAreCutAtACharactersEnd) {
   std::string threes = "a";  // 1 + 33 * 3 = 100 bytes fit, the 34th character does not
   for (int i = 0; i < 40; ++i) threes += "\xE6\x97\xA5";
   EXPECT_EQ(words_of(threes).size(), 100u);
+}
+
+// Where the table's shortcut for ASCII meets other bytes, and where the cut falls inside what
+// one character folds to.
+TEST(SearchWords, AsciiNextToOtherBytesAndCutsInsideAFolding) {
+  const std::string a99(99, 'a');
+  const struct {
+    std::string text, words;
+  } cases[] = {
+      {"AB\xC3\x9C"
+       "CD",
+       "ab\xC3\xBC"
+       "cd"},  // Ü inside a word
+      {"AB\xC2\xA0"
+       "CD",
+       "ab cd"},  // no-break space
+      {"AB\xEF\xBF\xBD"
+       "CD",
+       "ab cd"},  // U+FFFD as it stands
+      {"AB\x80"
+       "CD\xE6\x97",
+       "ab cd"},                      // stray and cut-short sequences
+      {a99 + "\xC3\x9C" + "b", a99},  // ü would end past the limit
+      {std::string(98, 'A') + "\xC3\x9C" + "bc", std::string(98, 'a') + "\xC3\xBC"},
+      {a99 + "\xEF\xAC\x83", a99 + "f"},  // ﬃ folds to ffi: cut after its f
+      {std::string(130, 'A') + "\xC3\x9C" + " z", std::string(kMaxWordBytes, 'a') + " z"},
+      // Words are looked at sixteen bytes at a time: words of about that length, and other
+      // bytes where a block ends.
+      {std::string(15, 'A') + " b", std::string(15, 'a') + " b"},
+      {std::string(16, 'A'), std::string(16, 'a')},
+      {std::string(17, 'A') + "\xC3\x9C", std::string(17, 'a') + "\xC3\xBC"},
+      {"x" + std::string(14, ' ') + "Y\xC3\x9C" + "Z", "x y\xC3\xBC" + std::string("z")},
+      {std::string(15, '-') + "\xC3\x9C" + "-ab", "\xC3\xBC ab"},
+      {std::string("ab\0cd", 5), "ab cd"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(words_of(c.text), c.words) << c.text;
+  EXPECT_EQ(fold_text(a99 + "\xE1\xBA\x9E"), a99 + "s");  // ẞ folds to ss
+  EXPECT_EQ(fold_text(std::string(130, 'X') + "\xC3\x9C"), std::string(kMaxWordBytes, 'x'));
+  EXPECT_EQ(fold_text("A\xC2\xA0\x80"), "a\xC2\xA0\xEF\xBF\xBD");
+}
+
+// A term is split and folded whole in one go, as split and fold_text do it one at a time.
+TEST(SearchWords, SplitAndFoldGivesTheWordsAndTheWholeFolded) {
+  const std::string texts[] = {"",
+                               "PKZ204G.EXE     7414 01-07-98",
+                               std::string(16, 'Q'),
+                               std::string(16, 'Q') + "\xC3\x9C",
+                               std::string(31, 'Q') + "\x80",
+                               "A.B+\xE2\x82\xAC" + std::string(40, 'Z'),
+                               std::string(kMaxWordBytes, 'R'),
+                               std::string(kMaxWordBytes + 1, 'R')};
+  for (const std::string& text : texts) {
+    WordSplitter splitter;
+    std::string words;
+    char whole[kWordRoom];
+    const std::size_t size =
+        splitter.split_and_fold(text, whole, [&](std::string_view word, const WordKey&) {
+          if (!words.empty()) words += ' ';
+          words += word;
+        });
+    EXPECT_EQ(words, words_of(text)) << text;
+    EXPECT_EQ(std::string(whole, size), fold_text(text)) << text;
+  }
 }
 
 TEST(SearchWords, WholeTextFoldsEveryCharacter) {
@@ -94,6 +157,29 @@ TEST(SearchCharacterTable, AgreesWithTheWriterOnEveryCharacter) {
     append_utf8(itself, c);
     ASSERT_EQ(folds[c], folded != itself) << static_cast<unsigned>(c);
   }
+}
+
+}  // namespace
+}  // namespace zenta::search
+
+namespace zenta::search {
+namespace {
+
+// The key read in pieces of eight past a word's end is the key of the word alone, and heads
+// order words as their first bytes do.
+TEST(SearchWordKey, PaddedReadsAgreeAndHeadsFollowTheBytes) {
+  for (const std::string& word :
+       std::vector<std::string>{"", "a", "ab", "abcdefg", "abcdefgh", "abcdefghi",
+                                std::string(kMaxWordBytes, 'q'), std::string("a\0", 2)}) {
+    std::string padded = word + std::string(8, '\xFF');
+    const WordKey key = word_key(word), fromPadded = word_key_padded(padded.data(), word.size());
+    EXPECT_EQ(key.head, fromPadded.head) << word;
+    EXPECT_EQ(key.hash, fromPadded.hash) << word;
+  }
+  EXPECT_EQ(word_key("ab").head, 0x6162000000000000ull);
+  EXPECT_EQ(word_key("abcdefghXYZ").head, word_key("abcdefgh").head);
+  EXPECT_LT(word_key("ab").head, word_key("b").head);
+  EXPECT_LT(word_key("z").head, word_key("\xC3\xBC").head);
 }
 
 }  // namespace
