@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace zenta::search {
@@ -22,6 +23,12 @@ struct EntryBatch {
     sizes.push_back(static_cast<std::uint32_t>(term.size()));
     sizes.push_back(static_cast<std::uint32_t>(description.size()));
     sizes.push_back(static_cast<std::uint32_t>(anchor.size()));
+  }
+
+  void swap(EntryBatch& other) {
+    text.swap(other.text);
+    sizes.swap(other.sizes);
+    std::swap(firstEntry, other.firstEntry);
   }
 
   void clear(std::uint32_t first) {

@@ -314,18 +314,21 @@ void PostingRuns::merge_runs(
   std::string more;
   // Whole lists of other gatherers that take turns with `gaps`, merged with it all at once
   // (while everything fits under the cap, that is what merging them one by one gives).
-  std::vector<std::string> turns;
-  std::size_t turnCount = 0;
-  std::size_t turnBytes = 0;
+  std::string turns;                  // their codes in a row (all fit under the cap)
+  std::vector<std::size_t> turnEnds;  // where each ends in `turns`
   std::vector<std::string_view> lists;
   auto merge_turns = [&] {
-    if (turnCount == 0) return;
+    if (turnEnds.empty()) return;
     lists.assign({gaps});
-    for (std::size_t k = 0; k < turnCount; ++k) lists.push_back(turns[k]);
+    std::size_t from = 0;
+    for (const std::size_t end : turnEnds) {
+      lists.push_back(std::string_view(turns).substr(from, end - from));
+      from = end;
+    }
     merge_whole_lists(lists, more);
     gaps.swap(more);
-    turnCount = 0;
-    turnBytes = 0;
+    turns.clear();
+    turnEnds.clear();
   };
   while (!heap.empty()) {
     std::size_t i = heap.top();
@@ -350,10 +353,9 @@ void PostingRuns::merge_runs(
       count += next.count;
       first = std::min(first, next.first);
       if (next.first < last && whole && next.whole &&
-          gaps.size() + turnBytes + next.gapsSize <= listCap_) {
-        if (turns.size() == turnCount) turns.emplace_back();
-        runs[i]->get_bytes(turns[turnCount++], next.gapsSize);
-        turnBytes += next.gapsSize;
+          gaps.size() + turns.size() + next.gapsSize <= listCap_) {
+        runs[i]->append_bytes(&turns, next.gapsSize);
+        turnEnds.push_back(turns.size());
         last = std::max(last, next.last);
         continue;
       }

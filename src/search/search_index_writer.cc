@@ -20,9 +20,11 @@ namespace {
 // What the gathered words may take, for all gatherers, before they are spilled to disk.
 constexpr std::size_t kGatherBudget = 4 << 20;
 // What the parts of the prefix tree made side by side may take together.
-constexpr std::size_t kPartsBudget = 6 << 20;
+constexpr std::size_t kPartsBudget = 4 << 20;
+// Batches that may wait for the helpers that have not taken them yet.
+constexpr std::size_t kRingSlots = 8;
 // Text of the entries handed to the helper threads at once.
-constexpr std::size_t kBatchBytes = 128 << 10;
+constexpr std::size_t kBatchBytes = 64 << 10;
 
 // Large blocks (the gathering's tables, long entry lists, bit sets of the book's entries) are
 // mapped apart, so that they go back to the system when freed: else the allocation arenas of
@@ -63,10 +65,12 @@ SearchIndexWriter::SearchIndexWriter(std::string folder, unsigned helpers, Fragm
     for (std::size_t i = 0; i < records_.size() + parts; ++i) {
       helpers_.push_back(std::make_unique<Helper>());
     }
+    ring_ = std::make_unique<BatchRing>(kRingSlots, helpers_.size());
   }
 }
 
 SearchIndexWriter::~SearchIndexWriter() {
+  if (taking_) ring_->close();
   for (auto& helper : helpers_) helper->job.finish();
 }
 
@@ -95,10 +99,28 @@ void SearchIndexWriter::add_entry(std::string_view term, std::string_view descri
 }
 
 void SearchIndexWriter::settle() {
+  if (taking_) ring_->close();
+  taking_ = false;
   for (auto& helper : helpers_) helper->job.finish();
+  report_helper_failure();
+}
+
+// After the helpers have stopped: the failure of the first that failed ends the run.
+void SearchIndexWriter::report_helper_failure() {
   for (auto& helper : helpers_) {
     if (helper->failure) report_failure(*helper->failure);
   }
+}
+
+// While they take batches: a failure stops them all (the run's end removes the folder they
+// write into) before it is reported.
+void SearchIndexWriter::check_helpers() {
+  bool failed = false;
+  {
+    std::lock_guard<std::mutex> lock(failureMutex_);
+    for (auto& helper : helpers_) failed = failed || helper->failure.has_value();
+  }
+  if (failed) settle();
 }
 
 // Work k is records part k, work records_.size() + k gatherer k: each on its helper, or all
@@ -125,18 +147,50 @@ void SearchIndexWriter::run_on_helpers(const std::function<void(std::size_t)>& w
   }
 }
 
+void SearchIndexWriter::take(std::size_t helper, const EntryBatch& batch) {
+  if (helper < records_.size()) {
+    records_[helper]->take(batch);
+  } else {
+    gatherers_[helper - records_.size()]->take(batch);
+  }
+}
+
+// Each helper takes the batches from the ring until it is closed; after a failure it only
+// passes over them, and the failure ends the run at the caller's next hand-over.
+void SearchIndexWriter::start_taking() {
+  taking_ = true;
+  for (std::size_t i = 0; i < helpers_.size(); ++i) {
+    helpers_[i]->job.start([this, i] {
+      Helper& helper = *helpers_[i];
+      bool failed = false;
+      while (const EntryBatch* batch = ring_->next(i)) {
+        if (!failed) {
+          try {
+            take(i, *batch);
+          } catch (const FileFailure& failure) {
+            std::lock_guard<std::mutex> lock(failureMutex_);
+            helper.failure = failure;
+            failed = true;
+          }
+        }
+        ring_->done(i);
+      }
+    });
+  }
+}
+
 void SearchIndexWriter::hand_over() {
-  settle();
   make_index_folder();
-  std::swap(filling_, working_);
+  if (helpers_.empty()) {
+    std::swap(filling_, working_);
+    filling_.clear(entryCount_);
+    run_on_helpers([this](std::size_t i) { take(i, working_); });
+    return;
+  }
+  check_helpers();
+  if (!taking_) start_taking();
+  ring_->put(filling_);
   filling_.clear(entryCount_);
-  run_on_helpers([this](std::size_t i) {
-    if (i < records_.size()) {
-      records_[i]->take(working_);
-    } else {
-      gatherers_[i - records_.size()]->take(working_);
-    }
-  });
 }
 
 // The parts of the tree for firsts[from] on, made on the helpers, each taking the next first
@@ -213,6 +267,10 @@ void SearchIndexWriter::make_parts(const std::vector<PostingRuns*>& all,
 void SearchIndexWriter::finish(const SearchPageText& page) {
   hand_over();
   settle();
+  // No more entries come: their batches' memory is free for the merge.
+  ring_.reset();
+  EntryBatch().swap(filling_);
+  EntryBatch().swap(working_);
   // Each gatherer merges its own runs into one, side by side; then one merge of those.
   run_on_helpers([this](std::size_t i) {
     if (i < records_.size()) {

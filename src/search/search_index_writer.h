@@ -2,12 +2,14 @@
 
 #include <cstdint>
 #include <memory>
+#include <mutex>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "base/background_job.h"
+#include "search/batch_ring.h"
 #include "search/entry_batch.h"
 #include "search/entry_records.h"
 #include "search/file_failure.h"
@@ -65,6 +67,10 @@ class SearchIndexWriter {
   };
 
   void hand_over();
+  void start_taking();
+  void take(std::size_t helper, const EntryBatch& batch);
+  void check_helpers();
+  void report_helper_failure();
   void settle();
   void run_on_helpers(const std::function<void(std::size_t)>& work);
   void make_index_folder();
@@ -80,9 +86,13 @@ class SearchIndexWriter {
   std::string areas_;
   EntryBatch filling_;
 
-  // Used by the helper threads while a batch is out.
+  // Used by the helper threads while a batch is out: one at a time without a ring (the
+  // caller's thread takes each batch itself), a few at a time through it.
   EntryBatch working_;
-  ScriptWrites writes_;  // of the fragments
+  std::unique_ptr<BatchRing> ring_;
+  bool taking_ = false;      // the helpers take batches from the ring
+  std::mutex failureMutex_;  // guards the helpers' failures while they take batches
+  ScriptWrites writes_;      // of the fragments
   std::vector<std::unique_ptr<EntryRecords>> records_;
   std::vector<std::unique_ptr<WordGatherer>> gatherers_;
   std::vector<std::unique_ptr<Helper>> helpers_;  // one per records part and per gatherer
