@@ -16,6 +16,9 @@ std::uint32_t count_bits(std::uint64_t bits) {
   return static_cast<std::uint32_t>((bits * 0x0101010101010101ull) >> 56);
 }
 
+// Books of up to this many entries have bit sets of at most 64 KiB.
+constexpr std::uint32_t kSmallBook = 512 * 1024;
+
 }  // namespace
 
 void EntrySet::reset(std::uint32_t entryCount) {
@@ -24,6 +27,8 @@ void EntrySet::reset(std::uint32_t entryCount) {
   tidy_ = true;
   dense_ = false;
   bits_.clear();
+  // A small book's bit set is cheaper than keeping a list in order.
+  if (entryCount <= kSmallBook) make_dense();
 }
 
 void EntrySet::release() {

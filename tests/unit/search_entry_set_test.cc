@@ -30,29 +30,31 @@ std::vector<std::uint32_t> entries_of(EntrySet& set) {
 }
 
 // Lists of words (each ascending) added in turn, out of order and repeated across words: the
-// set holds each entry once, in order, whether it stayed a list or became a bit set.
+// set holds each entry once, in order, whether it stayed a list or became a bit set (a large
+// book starts with a list; a small one with a bit set).
 TEST(EntrySet, HoldsEachEntryOnceInOrderAsAListOrABitSet) {
-  const std::uint32_t book = 10000;
-  for (const std::uint32_t step : {997u, 41u, 3u, 1u}) {  // few entries up to all of them
-    EntrySet set;
-    set.reset(book);
-    std::set<std::uint32_t> expected;
-    for (std::uint32_t start = 0; start < 3; ++start) {
-      std::vector<std::uint32_t> word;
-      for (std::uint32_t e = start * 5; e < book; e += step) word.push_back(e);
-      for (const std::uint32_t e : word) expected.insert(e);
-      set.add_gaps(gaps_of(word));
+  for (const std::uint32_t book : {10000u, 2000000u}) {
+    for (const std::uint32_t step : {99991u, 997u, 41u, 3u}) {  // few entries up to many
+      EntrySet set;
+      set.reset(book);
+      std::set<std::uint32_t> expected;
+      for (std::uint32_t start = 0; start < 3; ++start) {
+        std::vector<std::uint32_t> word;
+        for (std::uint32_t e = start * 5; e < book; e += step) word.push_back(e);
+        for (const std::uint32_t e : word) expected.insert(e);
+        set.add_gaps(gaps_of(word));
+      }
+      EXPECT_EQ(entries_of(set), std::vector<std::uint32_t>(expected.begin(), expected.end()))
+          << step;
+      EXPECT_EQ(set.count(), expected.size()) << step;
     }
-    EXPECT_EQ(entries_of(set), std::vector<std::uint32_t>(expected.begin(), expected.end()))
-        << step;
-    EXPECT_EQ(set.count(), expected.size()) << step;
   }
 }
 
 // A set taken into another: list into list, list into bit set, bit set into list.
 TEST(EntrySet, TakesInAnotherSetOfEitherKind) {
-  const std::uint32_t book = 4096;
-  std::vector<std::uint32_t> sparse = {7, 700, 4095}, dense;
+  const std::uint32_t book = 2000000;
+  std::vector<std::uint32_t> sparse = {7, 700, book - 1}, dense;
   for (std::uint32_t e = 1; e < book; e += 2) dense.push_back(e);
   for (const bool denseInto : {false, true}) {
     for (const bool denseFrom : {false, true}) {
