@@ -16,7 +16,9 @@ void HtmlFile::list_text(std::string_view bytes) {
     return;
   }
   // Decoded and escaped in one pass: most bytes stand for themselves and need no escape, so
-  // they go out in runs.
+  // they go out in runs. A long text goes out in pieces, so that its escaped form is never
+  // held whole.
+  constexpr std::size_t kPiece = 64 << 10;
   escaped_.clear();
   std::size_t run = 0;
   for (std::size_t i = 0; i < bytes.size(); ++i) {
@@ -25,6 +27,10 @@ void HtmlFile::list_text(std::string_view bytes) {
     escaped_.append(bytes, run, i - run);
     append_html_text(escaped_, decoder_.form(byte));
     run = i + 1;
+    if (escaped_.size() >= kPiece) {
+      out_.write_prepared(escaped_);
+      escaped_.clear();
+    }
   }
   if (run == 0) {
     out_.write_prepared(bytes);

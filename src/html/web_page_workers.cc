@@ -9,6 +9,7 @@
 #include "base/charset.h"
 #include "base/output_file.h"
 #include "reading/reading_host.h"
+#include "reading/worker_readers.h"
 
 namespace zenta {
 
@@ -124,16 +125,8 @@ WebPageWorkers::~WebPageWorkers() {
 bool WebPageWorkers::start(const FileListReader& mainReader, std::vector<const BookGroup*> groups,
                            unsigned count) {
   if (count == 0 || groups.size() < 2) return false;
-  // Each worker reads on its own; the file list must still be the file the scan read.
-  for (unsigned i = 0; i < count; ++i) {
-    auto reader = std::make_unique<FileListReader>();
-    if (!reader->open(fileListPath_) || !reader->same_file_as(mainReader)) {
-      readers_.clear();
-      return false;
-    }
-    reader->set_tab_size(layout_.tabSize);
-    readers_.push_back(std::move(reader));
-  }
+  readers_ = open_worker_readers(fileListPath_, mainReader, layout_.tabSize, count);
+  if (readers_.empty()) return false;
   groups_ = std::move(groups);
   jobs_.resize(groups_.size());
   pagesAhead_ = kPagesAheadPerWorker * count;

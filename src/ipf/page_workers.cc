@@ -6,6 +6,7 @@
 #include <new>
 
 #include "ipf/area_page.h"
+#include "reading/worker_readers.h"
 
 namespace zenta {
 
@@ -84,16 +85,8 @@ PageWorkers::~PageWorkers() {
 bool PageWorkers::start(const FileListReader& mainReader, std::vector<const AreaRecord*> pages,
                         unsigned count) {
   if (count == 0 || pages.size() < 2) return false;
-  // Each worker reads on its own; the file list must still be the file the scan read.
-  for (unsigned i = 0; i < count; ++i) {
-    auto reader = std::make_unique<FileListReader>();
-    if (!reader->open(fileListPath_) || !reader->same_file_as(mainReader)) {
-      readers_.clear();
-      return false;
-    }
-    reader->set_tab_size(layout_.tabSize);
-    readers_.push_back(std::move(reader));
-  }
+  readers_ = open_worker_readers(fileListPath_, mainReader, layout_.tabSize, count);
+  if (readers_.empty()) return false;
   jobs_.resize(pages.size());
   for (std::size_t i = 0; i < pages.size(); ++i) jobs_[i].area = pages[i];
   // Small pages are done in microseconds: the workers may run some pages ahead, each of

@@ -43,6 +43,12 @@ void give_back_free_memory() {
 #endif
 }
 
+// A batch that grew for a huge entry (a description of megabytes) gives its memory back
+// before it is filled again.
+void forget_large(EntryBatch& batch) {
+  if (batch.text.capacity() > 4 * kBatchBytes) EntryBatch().swap(batch);
+}
+
 }  // namespace
 
 SearchIndexWriter::SearchIndexWriter(std::string folder, unsigned helpers, FragmentLimits limits)
@@ -183,6 +189,7 @@ void SearchIndexWriter::hand_over() {
   make_index_folder();
   if (helpers_.empty()) {
     std::swap(filling_, working_);
+    forget_large(filling_);
     filling_.clear(entryCount_);
     run_on_helpers([this](std::size_t i) { take(i, working_); });
     return;
@@ -190,6 +197,7 @@ void SearchIndexWriter::hand_over() {
   check_helpers();
   if (!taking_) start_taking();
   ring_->put(filling_);
+  forget_large(filling_);
   filling_.clear(entryCount_);
 }
 

@@ -30,11 +30,12 @@ struct SearchPageText {
 /// the book's folder and the index into its subfolder search/. The book's writer calls
 /// begin_area and add_entry in book order and finish() at the end, all on one thread.
 ///
-/// The entries are handed over in batches to helper threads: one or two write their records
+/// The entries are handed over in batches to helper threads, through a ring (BatchRing) from
+/// which each takes every batch at its own pace: one or two write their records
 /// (EntryRecords), the others take them apart into words and gather those in bounded memory,
-/// each its share of every batch's entries, spilling them to files in search/ (removed by finish(),
-/// and with the book's new folder by a run that ends early). A failure there is reported by the
-/// caller's next call. finish() merges the spilled runs into the word fragments
+/// each its share of every batch's entries, spilling them to files in search/ (removed by
+/// finish(), and with the book's new folder by a run that ends early). A failure there stops
+/// the helpers and is reported by one of the caller's next calls. finish() merges the spilled runs into the word fragments
 /// (FragmentTree): the words of the first characters on the caller's thread until the tree's
 /// root is split, then those of each further first character as a part of the tree of its
 /// own, the parts made on the helpers side by side and taken in in order. Without helpers all

@@ -104,7 +104,13 @@ class WordSplitter {
   // A copy with a block of zero bytes after it, so that a block may be read from anywhere in
   // the text; a zero byte is no part of a word.
   void copy(std::string_view text) {
-    padded_.assign(text);
+    // A copy of a huge description is not kept for the ordinary texts after it.
+    constexpr std::size_t kKept = 64 << 10;
+    const std::size_t size = text.size() + ascii_block::kSize;
+    if (padded_.capacity() > kKept && size <= kKept) std::string().swap(padded_);
+    padded_.clear();
+    padded_.reserve(size);
+    padded_.append(text);
     padded_.append(ascii_block::kSize, '\0');
   }
 
