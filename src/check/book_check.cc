@@ -1,6 +1,8 @@
 #include "check/book_check.h"
 
 #include <cstdio>
+#include <set>
+#include <string_view>
 
 #include "base/text.h"
 
@@ -15,11 +17,28 @@ constexpr std::size_t kTitleKept = 47;
 constexpr std::int64_t kSplitAtGroupChange = 4500;
 constexpr std::int64_t kSplitInsideGroup = 6000;
 constexpr std::size_t kLineLimit = 257;
+/// Added to a group's name in the heading of a later file of the series that goes on with
+/// the group, the same in every later file.
+constexpr std::string_view kContinued = " (Part 2)";
 
 std::string series_name(int part) {
   char name[32];
   std::snprintf(name, sizeof name, "zenta%02d.ipf", part);
   return name;
+}
+
+/// A group whose name fits a heading can still be too long for the heading of its
+/// continuation; a name too long for its first heading has a warning of its own.
+void check_continued_title(Report& report, const BookFacts& book, const AreaRecord& area,
+                           const std::string& file) {
+  const std::size_t name = escaped_length(area.group);
+  const std::size_t title = name + escaped_length(kContinued);
+  if (name >= kLineLimit || title < kLineLimit) return;
+  report.warning({book.fileListPath, area.headerLine},
+                 "the group title " + in_quotes(area.group + std::string(kContinued)) +
+                     " that goes on with the group in " + file + " is " + std::to_string(title) +
+                     " bytes long once escaped for IPF (256 at most): the run would end with "
+                     "error 26");
 }
 
 }  // namespace
@@ -55,6 +74,7 @@ std::vector<std::string> check_book(Report& report, const BookFacts& book,
   std::int64_t lines = 2 + 3 + book.leadingLines + 25;
   std::string previousGroup;
   bool reported21 = false;
+  std::set<std::string> continuedGroups;  // case-folded, each one's title checked once
   for (const AreaRecord& area : book.areas) {
     if (book.omitUndefined && area.group == kUndefinedGroup) continue;
     const bool groupChanged = compare_nocase(previousGroup, area.group) != 0;
@@ -67,6 +87,8 @@ std::vector<std::string> check_book(Report& report, const BookFacts& book,
     if (groupChanged || continued) {
       previousGroup = area.group;
       lines += 2;
+      if (continued && continuedGroups.insert(folded_case(area.group)).second)
+        check_continued_title(report, book, area, files.back());
       if (!continued) {
         if (area.groupAreaCount == 0 && !reported21) {
           // Under /nu: a group that differs from _group undefined only in letter case,

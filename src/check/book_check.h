@@ -30,8 +30,9 @@ std::int64_t count_leading_lines(const ListLayout& layout, FileListReader& fileL
 
 /// Goes through the book as the IPF writer will, counting its lines: a note on a title
 /// longer than IPF compilers keep and on an unsplit document whose counted lines pass 6000,
-/// a warning on a group section that would have no areas (error 21). Returns the names of
-/// the files the book is written to.
+/// a warning on a group section that would have no areas (error 21) and on a group whose
+/// continued heading in a later file of a series is too long (error 26). Returns the names
+/// of the files the book is written to.
 std::vector<std::string> check_book(Report& report, const BookFacts& book,
                                     const std::string& documentName);
 

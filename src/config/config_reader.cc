@@ -139,8 +139,10 @@ bool apply_key_line(const std::string& line, Configuration& config) {
 /// counts as a blank line, which defines nothing and makes the next text an area.
 class GroupsReader {
  public:
-  GroupsReader(Configuration& config, const std::string& path) : config_(config), path_(path) {}
+  explicit GroupsReader(Configuration& config) : config_(config) {}
 
+  /// Takes one line of the section; TableFull for an area line that finds the definition
+  /// table full, which defines nothing.
   ConfigLineKind line(std::string& text) {
     strip_trailing(text);
     if (text.empty()) {
@@ -157,8 +159,7 @@ class GroupsReader {
       group_ = name;
       config_.groupNames.push_back(cut_name(group_));
     } else {
-      if (config_.definitions.size() >= kMaxDefinitions)
-        fatal_exit(11, "too many Area definitions in %s", path_.c_str());
+      if (config_.definitions.size() >= kMaxDefinitions) return ConfigLineKind::TableFull;
       config_.definitions.push_back(
           {cut_name(name), group_.empty() ? kUndefinedGroup : cut_name(group_)});
     }
@@ -168,7 +169,6 @@ class GroupsReader {
 
  private:
   Configuration& config_;
-  const std::string& path_;
   std::string group_;
   bool expectGroup_ = true;
 };
@@ -281,7 +281,7 @@ Configuration read_configuration(const std::string& path, ConfigObserver* observ
   progress(" reading %s ", path.c_str());
   Configuration config;
   ConfigLineReader reader(file);
-  GroupsReader groups(config, path);
+  GroupsReader groups(config);
   bool inGroups = false;
   std::string line;
   ConfigRecord record;
@@ -295,6 +295,15 @@ Configuration read_configuration(const std::string& path, ConfigObserver* observ
     if (!line.empty() && line[0] == ';') continue;
     if (inGroups) {
       const ConfigLineKind kind = groups.line(line);
+      if (kind == ConfigLineKind::TableFull) {
+        // The observer is shown the lines before this one, as it is shown the whole file
+        // before any other error of the configuration.
+        if (observer != nullptr) {
+          record.lines.pop_back();
+          observer->configuration_read(record, config);
+        }
+        fatal_exit(11, "too many Area definitions in %s", path.c_str());
+      }
       if (observer != nullptr) record.lines.back().kind = kind;
       continue;
     }

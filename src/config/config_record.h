@@ -18,6 +18,7 @@ enum class ConfigLineKind {
   GroupsBlank,  // in the GROUPS section: blanks only
   GroupName,    // in the GROUPS section: names a group
   AreaName,     // in the GROUPS section: an area line (the next definition)
+  TableFull,    // in the GROUPS section: an area line after the table's last definition
 };
 
 /// One line of the configuration as the reader saw it.
@@ -34,7 +35,8 @@ struct ConfigRecord {
 };
 
 /// Told what was read, after the whole file and before the settings are validated, so that
-/// a report on the lines comes before any error of validation.
+/// a report on the lines comes before any error of validation. An area line that finds the
+/// definition table full ends the reading: the observer is then told the lines before it.
 class ConfigObserver {
  public:
   virtual ~ConfigObserver() = default;
