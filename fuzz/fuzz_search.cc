@@ -46,11 +46,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   }
 
   zenta::search::WordSplitter splitter;
-  splitter.split(text, [](std::string_view word) {
+  splitter.split(text, [](std::string_view word, const zenta::search::WordKey&) {
     check(!word.empty() && word.size() <= zenta::search::kMaxWordBytes);
     check(well_formed(word));
   });
   const std::string whole = zenta::search::fold_text(text);
   check(whole.size() <= zenta::search::kMaxWordBytes && well_formed(whole));
+  // The split that folds the whole text beside its words gives the same whole text.
+  char wholeRoom[zenta::search::kWordRoom];
+  const std::size_t wholeSize = splitter.split_and_fold(
+      text, wholeRoom, [](std::string_view, const zenta::search::WordKey&) {});
+  check(std::string_view(wholeRoom, wholeSize) == whole);
   return 0;
 }
