@@ -9,6 +9,7 @@
 #include "search/posting_code.h"
 #include "search/script_file.h"
 #include "search/script_string.h"
+#include "search/utf8.h"
 
 namespace zenta::search {
 
@@ -48,13 +49,6 @@ void append_record(std::string& body, const std::string& word, std::uint32_t cou
   body += gaps;
   body += "\",";
   body += std::to_string(count);
-}
-
-// Length of the first character of `text`, which is well-formed UTF-8 (a folded word).
-std::size_t first_char_length(std::string_view text) {
-  std::size_t n = 1;
-  while (n < text.size() && (static_cast<unsigned char>(text[n]) & 0xC0) == 0x80) ++n;
-  return n;
 }
 
 }  // namespace
@@ -234,7 +228,7 @@ void FragmentTree::make_split(std::size_t level) {
     if (node.summarized) node.entries.add_gaps(record.gaps);
     if (record.word.size() == node.key.size()) continue;
     const std::string_view rest = std::string_view(record.word).substr(node.key.size());
-    const std::size_t keyLength = node.key.size() + first_char_length(rest);
+    const std::size_t keyLength = node.key.size() + utf8_first_length(rest);
     if (record.word.compare(0, keyLength, child.key) != 0 || child.key.size() != keyLength) {
       pack_leaf(node, child);
       child.key = record.word.substr(0, keyLength);
@@ -300,7 +294,7 @@ void FragmentTree::add(const PostingRuns::Word& word) {
   // Open the prefixes of this word below the deepest one still open.
   while (open_.back()->depth < limits_.maxDepth && open_.back()->key.size() < text.size()) {
     const Node& last = *open_.back();
-    const std::size_t keyLength = last.key.size() + first_char_length(text.substr(last.key.size()));
+    const std::size_t keyLength = last.key.size() + utf8_first_length(text.substr(last.key.size()));
     open_node(text.substr(0, keyLength), last.depth + 1);
   }
 

@@ -6,6 +6,7 @@
 #include <queue>
 
 #include "search/posting_code.h"
+#include "search/utf8.h"
 
 namespace zenta::search {
 namespace {
@@ -43,18 +44,11 @@ bool read_record(SpillFile& run, RunRecord& record) {
   return true;
 }
 
-// Length of the first character of `word`, which is well-formed UTF-8 (a folded word).
-std::size_t first_char_length(std::string_view word) {
-  std::size_t n = 1;
-  while (n < word.size() && (static_cast<unsigned char>(word[n]) & 0xC0) == 0x80) ++n;
-  return n;
-}
-
 // A merged run is cut into sections by the first character of its words (words come in byte
 // order), so that the words of one first character can be merged apart from the others. The
 // many runs a gatherer spills are not: their sections would take memory for every one.
 void begin_section_of(SpillFile& run, std::string_view word) {
-  const std::string_view first = word.substr(0, first_char_length(word));
+  const std::string_view first = word.substr(0, utf8_first_length(word));
   if (run.sections().empty() || run.sections().back().name != first) run.begin_section(first);
 }
 

@@ -25,4 +25,12 @@ void append_utf8(std::string& out, char32_t c);
 /// does not end inside a character.
 std::size_t utf8_cut(std::string_view text, std::size_t limit);
 
+/// Length of the first character of `text`, which is well-formed UTF-8 and not empty (a
+/// folded word).
+inline std::size_t utf8_first_length(std::string_view text) {
+  std::size_t n = 1;
+  while (n < text.size() && (static_cast<unsigned char>(text[n]) & 0xC0) == 0x80) ++n;
+  return n;
+}
+
 }  // namespace zenta::search
