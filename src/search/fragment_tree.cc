@@ -363,7 +363,13 @@ void FragmentTree::take_in(Part part) {
   for (Part::Name& name : part.names) {
     name_in_trie(name.key, first + name.file, name.split);
   }
-  moves_.push_back({std::move(part.name), part.files, nextId_});
+  // The part's files are whole: they take their numbers now, while later parts are made.
+  for (std::int64_t k = 0; k < part.files; ++k) {
+    const std::string from = folder_ + "/" + part.name + std::to_string(k) + ".part";
+    if (std::rename(from.c_str(), file_path(first + k).c_str()) != 0) {
+      fail_file(131, "cannot rename " + from + " ");
+    }
+  }
   nextId_ += part.files;
   // What the part left for the root goes into the root's pack as its leaves would have.
   Node& root = *open_.front();
@@ -381,14 +387,6 @@ void FragmentTree::take_in(Part part) {
 void FragmentTree::finish() {
   while (!open_.empty()) close_deepest();
   writes_->finish();
-  for (const Moves& part : moves_) {
-    for (std::int64_t k = 0; k < part.files; ++k) {
-      const std::string from = folder_ + "/" + part.partName + std::to_string(k) + ".part";
-      if (std::rename(from.c_str(), file_path(part.first + k).c_str()) != 0) {
-        fail_file(131, "cannot rename " + from + " ");
-      }
-    }
-  }
   ScriptFile::write_whole(folder_ + "/trie.js", "ZS.t([" + trie_ + "]);\n");
 }
 

@@ -113,13 +113,6 @@ class FragmentTree {
   std::vector<std::unique_ptr<Node>> spare_;  // closed nodes, to be opened again
   std::string trie_;                          // what trie.js lists, of the whole tree
   std::vector<Part::Name> partNames_;         // of a part
-  // The parts taken in: their files' names and the number the first of them gets.
-  struct Moves {
-    std::string partName;
-    std::int64_t files;
-    std::int64_t first;
-  };
-  std::vector<Moves> moves_;
   std::int64_t nextId_ = 0;
   std::unique_ptr<ScriptWrites> ownWrites_;  // when none are given
   ScriptWrites* writes_;

@@ -301,14 +301,20 @@ void SearchIndexWriter::finish(const SearchPageText& page) {
       tree.close_below_root();
     }
     if (next < firsts.size()) make_parts(all, firsts, next, tree);
-    for (PostingRuns* runs : all) runs->remove_runs();
+    // Deleting a spill file frees its cached pages, which takes a while: each helper deletes
+    // its gatherer's files while the last files are written here.
+    run_on_helpers([this](std::size_t i) {
+      if (i >= records_.size()) gatherers_[i - records_.size()]->runs().remove_runs();
+    });
     tree.finish();
     ScriptFile::write_whole(indexFolder_ + "/areas.js", "ZS.a([" + areas_ + "]);\n");
     ScriptFile::write_whole(indexFolder_ + "/chars.js", character_table_script());
     write_search_page(folder_, page);
   } catch (const FileFailure& failure) {
+    settle();
     report_failure(failure);
   }
+  settle();
 }
 
 }  // namespace zenta::search
