@@ -277,7 +277,11 @@ Configuration read_configuration(const std::string& path, ConfigObserver* observ
     std::FILE* file;
     ~Closer() { std::fclose(file); }
   } closer{file};
+  return read_configuration(file, path, observer);
+}
 
+Configuration read_configuration(std::FILE* file, const std::string& path,
+                                 ConfigObserver* observer) {
   progress(" reading %s ", path.c_str());
   Configuration config;
   ConfigLineReader reader(file);
@@ -311,8 +315,9 @@ Configuration read_configuration(const std::string& path, ConfigObserver* observ
     if (observer != nullptr) record_key(record.lines.back(), line);
     inGroups = apply_key_line(line, config);
   }
-  if (reader.failed()) fatal_exit(209, "error reading file %s", path.c_str());
+  // The observer is shown the lines read before a read error too.
   if (observer != nullptr) observer->configuration_read(record, config);
+  if (reader.failed()) fatal_exit(209, "error reading file %s", path.c_str());
   validate_and_echo(config);
   return config;
 }

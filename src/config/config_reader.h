@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <cstdio>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -13,6 +14,11 @@ namespace zenta {
 /// Reads, validates and echoes the configuration file at `path`. Every failure ends the run.
 /// An observer is shown every line as it was read, before the settings are validated.
 Configuration read_configuration(const std::string& path, ConfigObserver* observer = nullptr);
+
+/// The same for a file already open as `path` (a test gives it a stream that fails partway).
+/// The file stays open.
+Configuration read_configuration(std::FILE* file, const std::string& path,
+                                 ConfigObserver* observer = nullptr);
 
 /// The key texts in the order they are tested ("GROUPS", "HEADER = ", ...).
 std::vector<std::string_view> key_texts();

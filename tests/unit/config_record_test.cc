@@ -2,10 +2,15 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
 #include <string>
 #include <vector>
 
 #include "config/config_reader.h"
+#include "ends_run.h"
 #include "test_support.h"
 
 namespace zenta {
@@ -59,6 +64,38 @@ TEST(ConfigRecord, EveryLineWithItsKindKeyAndFileLine) {
       {14, K::AreaName, ""},
   };
   EXPECT_EQ(seen, expected);
+}
+
+// A stream that gives its text and then fails with EIO, as a file on a failing disk does.
+struct FailingAfter {
+  std::string text;
+  std::size_t at = 0;
+};
+
+ssize_t read_then_fail(void* cookie, char* buffer, std::size_t size) {
+  auto& stream = *static_cast<FailingAfter*>(cookie);
+  if (stream.at == stream.text.size()) {
+    errno = EIO;
+    return -1;
+  }
+  const std::size_t n = std::min(size, stream.text.size() - stream.at);
+  std::memcpy(buffer, stream.text.data() + stream.at, n);
+  stream.at += n;
+  return static_cast<ssize_t>(n);
+}
+
+TEST(ConfigRecord, LinesBeforeAReadErrorAreShownBeforeTheRunEndsWith209) {
+  FailingAfter stream{"NAMELINE = 2\nNAMELINE = 3\n"};
+  std::FILE* file = fopencookie(&stream, "rb", {read_then_fail, nullptr, nullptr, nullptr});
+  ASSERT_NE(file, nullptr);
+  CapturedConsole console;
+  Recorder recorder;
+  EXPECT_EQ(testing::exit_code_of([&] { read_configuration(file, "zenta.cfg", &recorder); }), 209);
+  std::fclose(file);
+  ASSERT_EQ(recorder.lines.size(), 2u);
+  EXPECT_EQ(recorder.lines[1].keyText, "NAMELINE = ");
+  EXPECT_EQ(console.err(), "\n error 209: error reading file zenta.cfg\n " +
+                               std::string(std::strerror(EIO)) + "\n");
 }
 
 }  // namespace
