@@ -37,7 +37,7 @@ struct FragmentTree::Node {
 namespace {
 
 std::size_t record_bytes(std::string_view word, std::string_view gaps) {
-  return word.size() + gaps.size() + 16;
+  return word.size() + gaps.size() + FragmentTree::kLeastRecordBytes - 1;  // a word has a byte
 }
 
 void append_record(std::string& body, const std::string& word, std::uint32_t count,
@@ -343,6 +343,15 @@ void FragmentTree::close_below_root() {
 
 bool FragmentTree::root_split() const {
   return open_.front()->split;
+}
+
+void FragmentTree::split_root_for(std::uint64_t words) {
+  // The root splits once its words take more than a leaf; it has no summary, and before its
+  // first word nothing of it is to be handed on.
+  if (!root_split() && open_.size() == 1 && open_.front()->pending.empty() &&
+      words * kLeastRecordBytes > limits_.leafBytes) {
+    make_split(0);
+  }
 }
 
 FragmentTree::Part FragmentTree::take_part() {

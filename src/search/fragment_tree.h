@@ -82,11 +82,16 @@ class FragmentTree {
   void close_below_root();
   /// True once the root is split: from then on parts can be made.
   bool root_split() const;
+  /// Splits the root before any word when `words` words are sure to make it split (each
+  /// takes at least kLeastRecordBytes of it), so that every first character can be a part:
+  /// the files are the same as when it splits on the way.
+  void split_root_for(std::uint64_t words);
+  static constexpr std::size_t kLeastRecordBytes = 17;
   /// Of a part, after close_below_root: what it made, with its files written.
   Part take_part();
   /// Takes in the next part of the whole tree (after close_below_root).
   void take_in(Part part);
-  /// Closes every prefix and writes trie.js, after giving the parts' files their names.
+  /// Closes every prefix and writes trie.js.
   void finish();
 
  private:

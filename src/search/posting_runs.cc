@@ -398,9 +398,11 @@ void PostingRuns::merge_runs(
 std::unique_ptr<SpillFile> PostingRuns::merge_into_run(
     std::vector<std::unique_ptr<SpillFile>> runs) {
   auto merged = std::make_unique<SpillFile>(spillPrefix_ + std::to_string(spillNumber_++) + ".tmp");
+  wordCount_ = 0;
   merge_runs(runs, [&](const Word& w, std::uint32_t first, std::uint32_t last) {
     write_record(*merged, w.text, w.count, first, last, w.whole, w.gaps, true);
     longestList_ = std::max(longestList_, w.gaps.size());
+    ++wordCount_;
   });
   merged->rewind();
   return merged;

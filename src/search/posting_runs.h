@@ -85,6 +85,8 @@ class PostingRuns {
                                     const std::function<void(const Word&)>& sink);
   /// After compact(): the size of the longest list of its run.
   std::size_t longest_list() const { return longestList_; }
+  /// After compact(): the number of words of its run.
+  std::uint64_t word_count() const { return wordCount_; }
   /// Deletes the spill files.
   void remove_runs() { runs_.clear(); }
 
@@ -153,6 +155,7 @@ class PostingRuns {
   std::string words_;
   std::vector<std::unique_ptr<SpillFile>> runs_;
   std::size_t longestList_ = 0;  // of the runs merged so far
+  std::uint64_t wordCount_ = 0;  // of the last run merged
 };
 
 }  // namespace zenta::search

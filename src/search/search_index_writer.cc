@@ -294,6 +294,11 @@ void SearchIndexWriter::finish(const SearchPageText& page) {
     std::vector<PostingRuns*> all;
     for (auto& gatherer : gatherers_) all.push_back(&gatherer->runs());
     const std::vector<std::string> firsts = PostingRuns::first_characters(all);
+    // With helpers, the first characters are parts once the root is split: at once when the
+    // words are sure to split it, else after those that do.
+    std::uint64_t mostWords = 0;
+    for (const PostingRuns* runs : all) mostWords = std::max(mostWords, runs->word_count());
+    if (!helpers_.empty()) tree.split_root_for(mostWords);
     std::size_t next = 0;
     while (next < firsts.size() && (helpers_.empty() || !tree.root_split())) {
       PostingRuns::merge_first_character(all, firsts[next++],

@@ -35,11 +35,13 @@ struct SearchPageText {
 /// (EntryRecords), the others take them apart into words and gather those in bounded memory,
 /// each its share of every batch's entries, spilling them to files in search/ (removed by
 /// finish(), and with the book's new folder by a run that ends early). A failure there stops
-/// the helpers and is reported by one of the caller's next calls. finish() merges the spilled runs into the word fragments
-/// (FragmentTree): the words of the first characters on the caller's thread until the tree's
-/// root is split, then those of each further first character as a part of the tree of its
-/// own, the parts made on the helpers side by side and taken in in order. Without helpers all
-/// of it runs on the caller's thread. The files are the same for any number of helpers.
+/// the helpers and is reported by one of the caller's next calls. finish() merges the
+/// spilled runs into the word fragments (FragmentTree): once the tree's root is split (at
+/// once when the words are sure to split it, else after the words of the first characters
+/// that do, on the caller's thread), the words of each first character make a part of the
+/// tree of their own, the parts made on the helpers side by side and taken in in order.
+/// Without helpers all of it runs on the caller's thread. The files are the same for any
+/// number of helpers.
 ///
 /// Texts are UTF-8; a malformed byte stands for U+FFFD. Failures end the run like those of
 /// any file of the run (122, 131, 117).

@@ -67,6 +67,17 @@ TEST(SearchIndexWriter, SameFilesForAnyNumberOfHelpersAndNoSpillFileLeft) {
   for (const auto& [name, bytes] : alone) EXPECT_EQ(name.find(".part"), std::string::npos);
 }
 
+// With helpers the root is split before the first word when the words are sure to split it
+// (one helper here: one gatherer holds them all), and else on the way, once they have (three
+// helpers: no gatherer holds enough words to be sure); either way the files are the same.
+TEST(SearchIndexWriter, SameFilesWhetherTheRootSplitsAtOnceOrOnTheWay) {
+  const FragmentLimits leaves{64 * 1024, 1500 * 1024, 8};
+  const auto alone = write_book(0, leaves);
+  EXPECT_GT(alone.size(), 40u);
+  EXPECT_EQ(write_book(1, leaves), alone);
+  EXPECT_EQ(write_book(3, leaves), alone);
+}
+
 // Lists cut to their first entries make a prefix's count "at least" (negative) in every way
 // of writing the index.
 TEST(SearchIndexWriter, SameCutListsForAnyNumberOfHelpers) {
