@@ -239,11 +239,14 @@ void SearchIndexWriter::make_parts(const std::vector<PostingRuns*>& all,
     }
   };
   // Each part takes memory of its own while it is made: the lists of a word being merged
-  // (three of the longest at most) and the entries of a few open prefixes (at most a bit set
-  // of the book's entries each). As many are made side by side as the budget allows.
+  // (three of the longest at most), and the entries of its open prefixes (bit sets of the
+  // book's entries, lists, the texts of their fragments), which grow with the book: about a
+  // byte for each of its entries, as measured on generated books of 100 MB to 1 GB (counting
+  // three bit sets only let books of 300 to 500 MB pass 16 MB). As many are made side by side
+  // as the budget allows.
   std::size_t longest = 0;
   for (const PostingRuns* runs : all) longest = std::max(longest, runs->longest_list());
-  const std::size_t perPart = 3 * longest + 3 * (entryCount_ / 8) + (512 << 10);
+  const std::size_t perPart = 3 * longest + entryCount_ + (128 << 10);
   const std::size_t sideBySide =
       std::clamp<std::size_t>(kPartsBudget / perPart, 1, helpers_.size());
   for (std::size_t k = 0; k < sideBySide; ++k) {
