@@ -173,8 +173,27 @@ void FragmentTree::write_summary(Node& node) {
     name_in_trie("", -1, true);
     return;
   }
+  // Where a word's list was cut, its later entries are not among them: the count is then at least
+  // that of the word, and written as its negative to say "at least".
+  const std::uint32_t count = node.entries.count();
+  const std::int64_t shownCount =
+      node.cutBelow ? -static_cast<std::int64_t>(std::max(count, node.mostEntries)) : count;
+  // Its entries take in those of each longer prefix: as many as one of them holds means the
+  // same ones.
+  const bool sameAsLast = lastSummary_.file >= 0 && lastSummary_.count == count &&
+                          lastSummary_.shownCount == shownCount &&
+                          lastSummary_.key.size() > node.key.size() &&
+                          lastSummary_.key.compare(0, node.key.size(), node.key) == 0 &&
+                          lastSummary_.key.size() ==
+                              node.key.size() + utf8_first_length(std::string_view(lastSummary_.key)
+                                                                      .substr(node.key.size()));
+  if (sameAsLast) {
+    name_in_trie(node.key, lastSummary_.file, true);
+    lastSummary_.key = node.key;
+    return;
+  }
   std::string path;
-  next_file(node.key, true, path);
+  lastSummary_ = {node.key, next_file(node.key, true, path), count, shownCount};
   std::string body = "ZS.f([\"";
   const std::size_t listStart = body.size();
   // The list is written in place, in room that grows as it fills: it stops once it has
@@ -199,13 +218,9 @@ void FragmentTree::write_summary(Node& node) {
     full = static_cast<std::size_t>(out - begin) >= limit;
     return !full;
   });
-  const std::uint32_t count = node.entries.count();
   body.resize(listStart + static_cast<std::size_t>(out - begin));
-  // Where a word's list was cut, its later entries are not among them: the count is then at least
-  // that of the word, and written as its negative to say "at least".
   body += "\",";
-  if (node.cutBelow) body += '-';
-  body += std::to_string(node.cutBelow ? std::max(count, node.mostEntries) : count);
+  body += std::to_string(shownCount);
   body += "],null);\n";
   writes_->write_text(std::move(path), std::move(body));
 }

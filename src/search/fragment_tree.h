@@ -119,6 +119,16 @@ class FragmentTree {
   std::string trie_;                          // what trie.js lists, of the whole tree
   std::vector<Part::Name> partNames_;         // of a part
   std::int64_t nextId_ = 0;
+  // The summary written last: a split prefix whose entries are just those of its longer
+  // prefix's (a word and the prefixes that hold nothing else, "arch" to "archive") names its
+  // file instead of writing the same list again.
+  struct Summary {
+    std::string key;
+    std::int64_t file = -1;
+    std::uint32_t count = 0;
+    std::int64_t shownCount = 0;
+  };
+  Summary lastSummary_;
   std::unique_ptr<ScriptWrites> ownWrites_;  // when none are given
   ScriptWrites* writes_;
 };

@@ -162,21 +162,35 @@ void add_words(FragmentTree& tree, const std::vector<GivenWord>& words) {
 }
 
 // Records take their word, their code and 16 bytes: "ab" 20, "abc" 20, "abd" 20, "b" 18. With
-// 45 bytes a leaf, "abd" splits "", "a" and "ab"; "ab" and "a" keep all four entries of
-// their words, cut to 3 characters; the leaves "abc" and "abd" share a file, "b" has one; the
-// word "ab" itself is found through its prefix's entries.
+// 45 bytes a leaf, "abd" splits "", "a" and "ab"; "ab" keeps all four entries of its words,
+// cut to 3 characters, and "a", whose words are all under "ab", names the same file; the
+// leaves "abc" and "abd" share a file, "b" has one; the word "ab" itself is found through its
+// prefix's entries.
 TEST(SearchFragments, LargePrefixesSplitAndKeepTheFirstEntriesOfAllTheirWords) {
   const std::string folder = temp_folder();
   FragmentTree tree(folder, 4, {45, 3, 8});
   add_words(tree, {{"ab", {0, 1}}, {"abc", {2}}, {"abd", {3}}, {"b", {0}}});
-  EXPECT_EQ(files_in(folder),
-            (std::vector<std::string>{"n0.js", "n1.js", "n2.js", "n3.js", "trie.js"}));
+  EXPECT_EQ(files_in(folder), (std::vector<std::string>{"n0.js", "n1.js", "n2.js", "trie.js"}));
   EXPECT_EQ(read(folder + "/n0.js"), "ZS.f(null,[\"abc\",\"2\",1,\"abd\",\"3\",1]);\n");
   EXPECT_EQ(read(folder + "/n1.js"), "ZS.f([\"000\",4],null);\n");
-  EXPECT_EQ(read(folder + "/n2.js"), "ZS.f([\"000\",4],null);\n");
-  EXPECT_EQ(read(folder + "/n3.js"), "ZS.f(null,[\"b\",\"0\",1]);\n");
+  EXPECT_EQ(read(folder + "/n2.js"), "ZS.f(null,[\"b\",\"0\",1]);\n");
   EXPECT_EQ(read(folder + "/trie.js"),
-            "ZS.t([\"abc\",0,\"abd\",0,\"ab\",3,\"a\",5,\"b\",6,\"\",-1]);\n");
+            "ZS.t([\"abc\",0,\"abd\",0,\"ab\",3,\"a\",3,\"b\",4,\"\",-1]);\n");
+  remove_folder(folder);
+}
+
+// A prefix shares its longer prefix's file only when the entries are the same: "a" that of
+// "ab", "b" that of "bc", but "bc" holds one entry more than "bcd" (that of the word "bc").
+TEST(SearchFragments, PrefixWithTheEntriesOfItsLongerPrefixNamesItsFile) {
+  const std::string folder = temp_folder();
+  FragmentTree tree(folder, 4, {15, 100, 8});
+  add_words(tree, {{"ab", {0, 1}}, {"bc", {2}}, {"bcd", {3}}});
+  EXPECT_EQ(files_in(folder), (std::vector<std::string>{"n0.js", "n1.js", "n2.js", "trie.js"}));
+  EXPECT_EQ(read(folder + "/n0.js"), "ZS.f([\"00\",2],null);\n");  // "ab" and "a"
+  EXPECT_EQ(read(folder + "/n1.js"), "ZS.f([\"3\",1],null);\n");   // "bcd"
+  EXPECT_EQ(read(folder + "/n2.js"), "ZS.f([\"20\",2],null);\n");  // "bc" and "b"
+  EXPECT_EQ(read(folder + "/trie.js"),
+            "ZS.t([\"ab\",1,\"a\",1,\"bcd\",3,\"bc\",5,\"b\",5,\"\",-1]);\n");
   remove_folder(folder);
 }
 
@@ -193,15 +207,14 @@ TEST(SearchFragments, DeepestPrefixIsOneLeafHoweverLarge) {
 
 // Where the merge cut a word's list, the entries of its prefixes are not all known: their
 // count says "at least" (negative), and is at least the word's. With 15 bytes a leaf, "ab"
-// (20 bytes) splits "", "a" and "ab", and "b" (17) splits "b".
+// (20 bytes) splits "", "a" and "ab" ("a" names the file of "ab"), and "b" (17) splits "b".
 TEST(SearchFragments, PrefixOfACutListCountsAtLeastItsEntries) {
   const std::string folder = temp_folder();
   FragmentTree tree(folder, 9, {15, 100, 8});
   add_words(tree, {{"ab", {0, 1}, 9}, {"b", {4}}});
-  EXPECT_EQ(read(folder + "/n0.js"), "ZS.f([\"00\",-9],null);\n");  // "ab"
-  EXPECT_EQ(read(folder + "/n1.js"), "ZS.f([\"00\",-9],null);\n");  // "a"
-  EXPECT_EQ(read(folder + "/n2.js"), "ZS.f([\"4\",1],null);\n");    // "b", whole
-  EXPECT_EQ(read(folder + "/trie.js"), "ZS.t([\"ab\",1,\"a\",3,\"b\",5,\"\",-1]);\n");
+  EXPECT_EQ(read(folder + "/n0.js"), "ZS.f([\"00\",-9],null);\n");  // "ab" and "a"
+  EXPECT_EQ(read(folder + "/n1.js"), "ZS.f([\"4\",1],null);\n");    // "b", whole
+  EXPECT_EQ(read(folder + "/trie.js"), "ZS.t([\"ab\",1,\"a\",1,\"b\",3,\"\",-1]);\n");
   remove_folder(folder);
 }
 
