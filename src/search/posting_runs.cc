@@ -204,7 +204,12 @@ void sort_by_first_bytes(std::vector<std::uint64_t>& order, char* spare) {
 }  // namespace
 
 PostingRuns::PostingRuns(std::string spillPrefix, std::size_t budgetBytes, std::size_t listCap)
-    : spillPrefix_(std::move(spillPrefix)), budgetBytes_(budgetBytes), listCap_(listCap) {}
+    : spillPrefix_(std::move(spillPrefix)), budgetBytes_(budgetBytes), listCap_(listCap) {
+  // Room for as many words as the budget can hold, so that the list never doubles (for a
+  // moment the old and the new list, half again the budget); a large block is mapped apart,
+  // and its pages take memory only once words fill them.
+  gathered_.reserve(std::min<std::size_t>(budgetBytes / kWordOverhead + 1, 1 << 20));
+}
 
 void PostingRuns::grow_slots() {
   std::vector<std::uint32_t> bigger(slots_.empty() ? 4096 : 2 * slots_.size(), 0);
