@@ -20,14 +20,15 @@ void WordGatherer::take_entry(const EntryBatch::Entry& e, std::uint32_t entry) {
       words_.split_and_fold(e.term, whole_, [&](std::string_view word, const WordKey& key) {
         runs_.add(word, key, entry);
         if (++termWords == 1) {
-          std::memcpy(onlyWord_, word.data(), word.size());
-          onlySize_ = word.size();
+          std::memcpy(firstWord_, word.data(), word.size());
+          firstSize_ = word.size();
         }
       });
-  // The whole term is one more word when it is more than its one word (PKZ204G.EXE).
-  const std::string_view whole(whole_, size);
-  if (size != 0 && !(termWords == 1 && whole == std::string_view(onlyWord_, onlySize_))) {
-    runs_.add(whole, word_key_padded(whole_, size), entry);
+  // The whole term is one more word when it is more than its first word (PKZ204G.EXE), up to
+  // its first blank: a query is split at blanks, so no part of it finds more.
+  const std::string_view whole = term_head(std::string_view(whole_, size));
+  if (!whole.empty() && !(termWords > 0 && whole == std::string_view(firstWord_, firstSize_))) {
+    runs_.add(whole, word_key_padded(whole_, whole.size()), entry);
   }
   words_.split(e.description,
                [&](std::string_view word, const WordKey& key) { runs_.add(word, key, entry); });

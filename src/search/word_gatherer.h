@@ -31,8 +31,8 @@ class WordGatherer {
   unsigned part_;
   unsigned parts_;
   // The first word of the term, and the term folded whole.
-  char onlyWord_[kMaxWordBytes];
-  std::size_t onlySize_ = 0;
+  char firstWord_[kMaxWordBytes];
+  std::size_t firstSize_ = 0;
   char whole_[kWordRoom];
 };
 

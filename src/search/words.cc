@@ -12,6 +12,32 @@ bool is_word_char(char32_t c) {
   return u_isalnum(static_cast<UChar32>(c)) != 0;
 }
 
+bool is_query_blank(char32_t c) {
+  switch (c) {
+    case U'\t':
+    case U'\n':
+    case U'\v':
+    case U'\f':
+    case U'\r':
+    case 0x2028:
+    case 0x2029:
+    case 0xFEFF:
+      return true;
+    default:
+      return c >= 0x80 ? u_charType(static_cast<UChar32>(c)) == U_SPACE_SEPARATOR : c == U' ';
+  }
+}
+
+std::string_view term_head(std::string_view term) {
+  for (std::size_t at = 0; at < term.size();) {
+    const std::size_t start = at;
+    const auto byte = static_cast<unsigned char>(term[at]);
+    const char32_t c = byte < 0x80 ? term[at++] : next_code_point(term, at);
+    if (is_query_blank(c)) return term.substr(0, start);
+  }
+  return term;
+}
+
 char* put_folded(char* out, char32_t c) {
   const auto code = static_cast<UChar32>(c);
   if (c >= 0x80 && u_hasBinaryProperty(code, UCHAR_CHANGES_WHEN_CASEFOLDED)) {

@@ -19,6 +19,15 @@ inline constexpr std::size_t kMaxWordBytes = 100;
 /// digits (Nd), as ICU's u_isalnum sees them.
 bool is_word_char(char32_t c);
 
+/// True for the characters at which the page's script splits a query into its parts, those
+/// of JavaScript's \s: the space separators (category Zs), TAB, LF, VT, FF, CR, U+2028,
+/// U+2029 and U+FEFF.
+bool is_query_blank(char32_t c);
+
+/// The start of a (folded) term up to its first query blank: all that a part of a query can
+/// find of the term as a whole, as no part holds a blank.
+std::string_view term_head(std::string_view term);
+
 /// Most bytes the folding of one character takes (three characters of four bytes).
 inline constexpr std::size_t kMaxFoldedBytes = 12;
 

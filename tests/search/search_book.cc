@@ -13,6 +13,7 @@
 #include "base/fatal.h"
 #include "search/script_string.h"
 #include "search/search_index_writer.h"
+#include "search/words.h"
 #include "word_cases.h"
 
 namespace {
@@ -135,16 +136,26 @@ void write_word_cases(const std::string& folder, const std::string& table) {
     zenta::search::append_script_string(script, c.words);
     script += "],";
   }
+  // The code points at which the index cuts a term, to hold against those at which the
+  // page splits a query.
+  script += "];\nvar BLANKS = [";
+  for (char32_t c = 0; c <= 0x10FFFF; ++c) {
+    if (zenta::search::is_query_blank(c)) script += std::to_string(c) + ",";
+  }
   std::ofstream(folder + "/word_cases.js") << script << "];\n";
   std::ofstream(folder + "/word_cases.html")
       << "<!DOCTYPE html>\n<meta charset=\"utf-8\">\n<title>Word cases</title>\n"
          "<pre id=\"out\"></pre>\n<script src=\"search.js\"></script>\n"
          "<script src=\"search/chars.js\"></script>\n<script src=\"word_cases.js\"></script>\n"
          "<script>\nvar wrong = CASES.filter(function (c) { return ZS.words(c[0]).join(\" \") !== "
-         "c[1]; });\ndocument.getElementById(\"out\").textContent = wrong.length === 0 ? \"all "
-         "agree\" : wrong.map(function (c) { return JSON.stringify(c[0]) + \" gives \" + "
-         "JSON.stringify(ZS.words(c[0]).join(\" \")) + \", not \" + JSON.stringify(c[1]); "
-         "}).join(\"\\n\");\n</script>\n";
+         "c[1]; }).map(function (c) { return JSON.stringify(c[0]) + \" gives \" + "
+         "JSON.stringify(ZS.words(c[0]).join(\" \")) + \", not \" + JSON.stringify(c[1]); });\n"
+         "var blanks = [];\nfor (var cp = 0; cp <= 0x10ffff; cp++) {\n"
+         "  if (/\\s/.test(String.fromCodePoint(cp))) blanks.push(cp);\n}\n"
+         "if (blanks.join() !== BLANKS.join()) wrong.push(\"blanks \" + blanks.join() + \", not \" + "
+         "BLANKS.join());\n"
+         "document.getElementById(\"out\").textContent = wrong.length === 0 ? \"all agree\" : "
+         "wrong.join(\"\\n\");\n</script>\n";
 }
 
 }  // namespace

@@ -114,6 +114,46 @@ TEST(SearchWords, SplitAndFoldGivesTheWordsAndTheWholeFolded) {
   }
 }
 
+// A query is split where JavaScript's \s matches (the browser test compares every code
+// point with the page's own split), so a term as a whole is kept up to its first blank.
+TEST(SearchWords, TermHeadEndsAtTheFirstBlankThatSplitsAQuery) {
+  const struct {
+    std::string term;
+    std::string head;
+  } cases[] = {
+      {"pkz204g.exe     7414 01-07-98", "pkz204g.exe"},
+      {"a\tb", "a"},
+      {"a\rb", "a"},
+      {"a\xC2\xA0"
+       "b",
+       "a"},  // no-break space, as IBM437 0xFF decodes
+      {"a\xE3\x80\x80"
+       "b",
+       "a"},  // ideographic space
+      {"a\xE2\x80\xA8"
+       "b",
+       "a"},  // line separator
+      {"a\xEF\xBB\xBF"
+       "b",
+       "a"},  // zero width no-break space
+      {"a\xE2\x80\x8B"
+       "b",
+       "a\xE2\x80\x8B"
+       "b"},  // zero width space: no blank to a script
+      {"a\xC2\x85"
+       "b",
+       "a\xC2\x85"
+       "b"},  // next line: neither
+      {"a\xC0"
+       "b",
+       "a\xC0"
+       "b"},  // a malformed byte is no blank
+      {" lead", ""},
+      {"", ""},
+  };
+  for (const auto& c : cases) EXPECT_EQ(term_head(c.term), c.head) << c.term;
+}
+
 TEST(SearchWords, WholeTextFoldsEveryCharacter) {
   EXPECT_EQ(fold_text("PKZ204G.EXE"), "pkz204g.exe");
   EXPECT_EQ(fold_text("Stra\xC3\x9F"
