@@ -18,7 +18,7 @@ struct FragmentTree::Node {
   std::string key;
   std::size_t depth = 0;
   std::size_t bytes = 0;             // what all its words take
-  std::vector<Record> pending;       // its words not yet in a file (while it is not split)
+  RecordList pending;                // its words not yet in a file (while it is not split)
   bool split = false;                // its words go to fragments of longer prefixes
   bool summarized = false;           // split, and not the root: it lists all its entries
   EntrySet entries;                  // of all its words, once summarized
@@ -28,7 +28,7 @@ struct FragmentTree::Node {
   std::string body;                  // what that file still has to get
   bool bodyStarted = false;
   // Once split: leaves of its closed longer prefixes that share one file, small ones together.
-  std::vector<Record> pack;
+  RecordList pack;
   std::vector<std::string> packKeys;
   std::vector<std::size_t> packSizes;  // records of each of packKeys
   std::size_t packBytes = 0;
@@ -40,15 +40,18 @@ std::size_t record_bytes(std::string_view word, std::string_view gaps) {
   return word.size() + gaps.size() + FragmentTree::kLeastRecordBytes - 1;  // a word has a byte
 }
 
-void append_record(std::string& body, const std::string& word, std::uint32_t count,
-                   std::string_view gaps, bool& started) {
+void append_record(std::string& body, const RecordList::Record& record, bool& started) {
   if (started) body += ',';
   started = true;
-  append_script_string(body, word);
+  append_script_string(body, record.word);
   body += ",\"";
-  body += gaps;
+  body += record.gaps;
   body += "\",";
-  body += std::to_string(count);
+  body += std::to_string(record.count);
+}
+
+void append_records(std::string& body, const RecordList& records, bool& started) {
+  for (std::size_t i = 0; i < records.size(); ++i) append_record(body, records[i], started);
 }
 
 }  // namespace
@@ -121,11 +124,11 @@ void FragmentTree::pack_leaf(Node& parent, Node& leaf) {
   if (leaf.pending.empty()) return;
   parent.packKeys.push_back(leaf.key);
   parent.packSizes.push_back(leaf.pending.size());
-  for (Record& record : leaf.pending) {
+  for (std::size_t i = 0; i < leaf.pending.size(); ++i) {
+    const RecordList::Record record = leaf.pending[i];
     parent.packBytes += record_bytes(record.word, record.gaps);
-    parent.pack.push_back(std::move(record));
   }
-  leaf.pending.clear();
+  parent.pack.take_all(leaf.pending);
   // A part leaves its root's pack to the whole tree, which knows what the pack holds before.
   const bool partRoot = !partName_.empty() && &parent == open_.front().get();
   if (parent.packBytes >= limits_.leafBytes && !partRoot) flush_pack(parent);
@@ -138,9 +141,7 @@ void FragmentTree::flush_pack(Node& parent) {
   writes_->write(file_path(id), [pack = std::move(parent.pack)](std::string& body) {
     body += "ZS.f(null,[";
     bool started = false;
-    for (const Record& record : pack) {
-      append_record(body, record.word, record.count, record.gaps, started);
-    }
+    append_records(body, pack, started);
     body += "]);\n";
   });
   parent.pack.clear();
@@ -157,9 +158,7 @@ void FragmentTree::write_leaf(Node& node) {
     node.file = std::make_unique<ScriptFile>(path);
     node.body = "ZS.f(null,[";
   }
-  for (const Record& record : node.pending) {
-    append_record(node.body, record.word, record.count, record.gaps, node.bodyStarted);
-  }
+  append_records(node.body, node.pending, node.bodyStarted);
   node.pending.clear();
   node.body += "]);\n";
   node.file->write(node.body);
@@ -233,13 +232,15 @@ void FragmentTree::make_split(std::size_t level) {
     node.entries.reset(entryCount_);
     // The words of its open longer prefixes are under it too (none of those is split yet).
     for (std::size_t deeper = level + 1; deeper < open_.size(); ++deeper) {
-      for (const Record& record : open_[deeper]->pending) node.entries.add_gaps(record.gaps);
+      const RecordList& pending = open_[deeper]->pending;
+      for (std::size_t i = 0; i < pending.size(); ++i) node.entries.add_gaps(pending[i].gaps);
     }
   }
   // What it holds so far belongs to prefixes one character longer, closed by now: each group
   // becomes a leaf. A word that is the prefix itself lives on in the entries of its summary.
   Node child;
-  for (Record& record : node.pending) {
+  for (std::size_t i = 0; i < node.pending.size(); ++i) {
+    const RecordList::Record record = node.pending[i];
     if (node.summarized) node.entries.add_gaps(record.gaps);
     if (record.word.size() == node.key.size()) continue;
     const std::string_view rest = std::string_view(record.word).substr(node.key.size());
@@ -248,7 +249,7 @@ void FragmentTree::make_split(std::size_t level) {
       pack_leaf(node, child);
       child.key = record.word.substr(0, keyLength);
     }
-    child.pending.push_back(std::move(record));
+    child.pending.add(record);
   }
   pack_leaf(node, child);
   node.pending.clear();
@@ -269,10 +270,8 @@ void FragmentTree::close_deepest() {
   done.summarized = false;
   done.entries.release();
   constexpr std::size_t kKeep = 256;
-  done.pending.clear();
-  if (done.pending.capacity() > kKeep) std::vector<Record>().swap(done.pending);
-  done.pack.clear();
-  if (done.pack.capacity() > kKeep) std::vector<Record>().swap(done.pack);
+  done.pending.clear_keeping(16 << 10);
+  done.pack.clear_keeping(16 << 10);
   done.packKeys.clear();
   if (done.packKeys.capacity() > kKeep) std::vector<std::string>().swap(done.packKeys);
   done.packSizes.clear();
@@ -298,7 +297,7 @@ void FragmentTree::close(Node& closing) {
     return;
   }
   Node& parent = *open_.back();
-  for (Record& record : node->pending) parent.pending.push_back(std::move(record));
+  parent.pending.take_all(node->pending);
 }
 
 void FragmentTree::add(const PostingRuns::Word& word) {
@@ -338,18 +337,16 @@ void FragmentTree::add(const PostingRuns::Word& word) {
   if (deepest.split) return;  // the word is this prefix: its entries are in the summary
   const std::string_view kept = cut_gaps(word.gaps, limits_.listChars);
   if (deepest.file != nullptr) {
-    for (const Record& record : deepest.pending) {
-      append_record(deepest.body, record.word, record.count, record.gaps, deepest.bodyStarted);
-    }
+    append_records(deepest.body, deepest.pending, deepest.bodyStarted);
     deepest.pending.clear();
-    append_record(deepest.body, std::string(text), word.count, kept, deepest.bodyStarted);
+    append_record(deepest.body, {text, word.count, kept}, deepest.bodyStarted);
     if (deepest.body.size() >= (1 << 16)) {
       deepest.file->write(deepest.body);
       deepest.body.clear();
     }
     return;
   }
-  deepest.pending.push_back(Record{std::string(text), word.count, std::string(kept)});
+  deepest.pending.add(text, word.count, kept);
 }
 
 void FragmentTree::close_below_root() {
@@ -401,9 +398,7 @@ void FragmentTree::take_in(Part part) {
   for (std::size_t k = 0; k < part.packKeys.size(); ++k) {
     Node leaf;
     leaf.key = std::move(part.packKeys[k]);
-    for (std::size_t i = 0; i < part.packSizes[k]; ++i) {
-      leaf.pending.push_back(std::move(part.pack[at++]));
-    }
+    for (std::size_t i = 0; i < part.packSizes[k]; ++i) leaf.pending.add(part.pack[at++]);
     pack_leaf(root, leaf);
   }
 }

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "search/posting_runs.h"
+#include "search/record_list.h"
 #include "search/script_writes.h"
 
 namespace zenta::search {
@@ -43,12 +44,6 @@ struct FragmentLimits {
 /// had had every word.
 class FragmentTree {
  public:
-  /// A word as a leaf stores it: its list cut to the limit, and the count of all its entries.
-  struct Record {
-    std::string word;
-    std::uint32_t count;
-    std::string gaps;
-  };
   /// What a part made: its files under names of their own, its prefixes with the part's own
   /// file numbers, and its first character's words when they are a leaf for the root to pack.
   struct Part {
@@ -62,7 +57,7 @@ class FragmentTree {
     std::int64_t files = 0;
     std::vector<std::string> packKeys;
     std::vector<std::size_t> packSizes;  // records of each of packKeys
-    std::vector<Record> pack;
+    RecordList pack;
   };
 
   /// `writes`: where the files are written (shared with other writers of the index, so that
