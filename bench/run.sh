@@ -210,7 +210,9 @@ for size in $sizes; do
 done
 if [ -n "${seconds[100M /html]:-}" ]; then
   r=$(awk -v t="${seconds[100M /html]}" -v c="${seconds[100M plain]}" 'BEGIN {printf "%.2f", t / c}')
-  target "$r <= 3" "100M web book within 3x the IPF run: ${r}x"
+  # One thread (ZENTA_THREADS=0) is allowed 4x, the machine's workers 3x.
+  if [ "${ZENTA_THREADS:-}" = 0 ]; then most=4; else most=3; fi
+  target "$r <= $most" "100M web book within ${most}x the IPF run: ${r}x"
 fi
 if [ -n "${seconds[path1M plain]:-}" ] && [ -n "${seconds[path2M plain]:-}" ]; then
   r=$(awk -v a="${seconds[path2M plain]}" -v b="${seconds[path1M plain]}" 'BEGIN {printf "%.2f", a / b}')
