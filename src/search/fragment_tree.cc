@@ -50,6 +50,12 @@ void append_record(std::string& body, const RecordList::Record& record, bool& st
   body += std::to_string(record.count);
 }
 
+// True when `longer` is `key` and one character more.
+bool is_one_longer(std::string_view longer, std::string_view key) {
+  return longer.size() > key.size() && longer.substr(0, key.size()) == key &&
+         longer.size() == key.size() + utf8_first_length(longer.substr(key.size()));
+}
+
 void append_records(std::string& body, const RecordList& records, bool& started) {
   for (std::size_t i = 0; i < records.size(); ++i) append_record(body, records[i], started);
 }
@@ -179,14 +185,8 @@ void FragmentTree::write_summary(Node& node) {
       node.cutBelow ? -static_cast<std::int64_t>(std::max(count, node.mostEntries)) : count;
   // Its entries take in those of each longer prefix: as many as one of them holds means the
   // same ones.
-  const bool sameAsLast = lastSummary_.file >= 0 && lastSummary_.count == count &&
-                          lastSummary_.shownCount == shownCount &&
-                          lastSummary_.key.size() > node.key.size() &&
-                          lastSummary_.key.compare(0, node.key.size(), node.key) == 0 &&
-                          lastSummary_.key.size() ==
-                              node.key.size() + utf8_first_length(std::string_view(lastSummary_.key)
-                                                                      .substr(node.key.size()));
-  if (sameAsLast) {
+  if (lastSummary_.file >= 0 && lastSummary_.count == count &&
+      lastSummary_.shownCount == shownCount && is_one_longer(lastSummary_.key, node.key)) {
     name_in_trie(node.key, lastSummary_.file, true);
     lastSummary_.key = node.key;
     return;

@@ -152,7 +152,8 @@ void write_word_cases(const std::string& folder, const std::string& table) {
          "JSON.stringify(ZS.words(c[0]).join(\" \")) + \", not \" + JSON.stringify(c[1]); });\n"
          "var blanks = [];\nfor (var cp = 0; cp <= 0x10ffff; cp++) {\n"
          "  if (/\\s/.test(String.fromCodePoint(cp))) blanks.push(cp);\n}\n"
-         "if (blanks.join() !== BLANKS.join()) wrong.push(\"blanks \" + blanks.join() + \", not \" + "
+         "if (blanks.join() !== BLANKS.join()) wrong.push(\"blanks \" + blanks.join() + \", not \" "
+         "+ "
          "BLANKS.join());\n"
          "document.getElementById(\"out\").textContent = wrong.length === 0 ? \"all agree\" : "
          "wrong.join(\"\\n\");\n</script>\n";
