@@ -211,6 +211,22 @@ void SearchIndexWriter::make_parts(const std::vector<PostingRuns*>& all,
   std::vector<std::optional<FragmentTree::Part>> parts(firsts.size());
   std::size_t next = from;
   bool failed = false;
+  // Each part takes memory of its own while it is made: the lists of a word being merged
+  // (three of the longest at most), and the entries of its open prefixes (bit sets of the
+  // book's entries, lists, the texts of their fragments), which grow with the book: about a
+  // byte for each of its entries, as measured on generated books of 100 MB to 1 GB (counting
+  // three bit sets only let books of 300 to 500 MB pass 16 MB). As many are made side by side
+  // as the budget allows.
+  std::size_t longest = 0;
+  for (const PostingRuns* runs : all) longest = std::max(longest, runs->longest_list());
+  const std::size_t perPart = 3 * longest + entryCount_ + (128 << 10);
+  const std::size_t sideBySide =
+      std::clamp<std::size_t>(kPartsBudget / perPart, 1, helpers_.size());
+  // What a part freed is given back to the system only where parts are large: a helper's
+  // allocation arena keeps it otherwise, for its next part, which takes about as much (on the
+  // 100 MB list giving it back after every part cost 7% of the run, for 0.3 MB; on the 1 GB
+  // list keeping it took 1 MB more).
+  const bool giveBackEach = perPart > kPartsBudget / 4;
   auto work = [&](Helper& helper) {
     for (;;) {
       std::size_t mine;
@@ -227,7 +243,7 @@ void SearchIndexWriter::make_parts(const std::vector<PostingRuns*>& all,
         part->close_below_root();
         FragmentTree::Part done = part->take_part();
         part.reset();
-        give_back_free_memory();
+        if (giveBackEach) give_back_free_memory();
         std::lock_guard<std::mutex> lock(mutex);
         parts[mine] = std::move(done);
       } catch (const FileFailure& failure) {
@@ -238,17 +254,6 @@ void SearchIndexWriter::make_parts(const std::vector<PostingRuns*>& all,
       made.notify_all();
     }
   };
-  // Each part takes memory of its own while it is made: the lists of a word being merged
-  // (three of the longest at most), and the entries of its open prefixes (bit sets of the
-  // book's entries, lists, the texts of their fragments), which grow with the book: about a
-  // byte for each of its entries, as measured on generated books of 100 MB to 1 GB (counting
-  // three bit sets only let books of 300 to 500 MB pass 16 MB). As many are made side by side
-  // as the budget allows.
-  std::size_t longest = 0;
-  for (const PostingRuns* runs : all) longest = std::max(longest, runs->longest_list());
-  const std::size_t perPart = 3 * longest + entryCount_ + (128 << 10);
-  const std::size_t sideBySide =
-      std::clamp<std::size_t>(kPartsBudget / perPart, 1, helpers_.size());
   for (std::size_t k = 0; k < sideBySide; ++k) {
     helpers_[k]->job.start([&work, &helper = *helpers_[k]] { work(helper); });
   }
