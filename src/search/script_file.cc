@@ -9,6 +9,9 @@ namespace zenta::search {
 ScriptFile::ScriptFile(std::string path) : path_(std::move(path)) {
   file_ = std::fopen(path_.c_str(), "wb");
   if (file_ == nullptr) fail_file(122, "cannot open " + path_ + " ");
+  // Texts come whole or in large pieces: they go straight to the file, without a buffer of
+  // the library's (which would also ask the system for the file's block size first).
+  std::setvbuf(file_, nullptr, _IONBF, 0);
 }
 
 ScriptFile::~ScriptFile() {
