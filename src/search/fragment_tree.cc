@@ -243,7 +243,7 @@ void FragmentTree::make_split(std::size_t level) {
     const RecordList::Record record = node.pending[i];
     if (node.summarized) node.entries.add_gaps(record.gaps);
     if (record.word.size() == node.key.size()) continue;
-    const std::string_view rest = std::string_view(record.word).substr(node.key.size());
+    const std::string_view rest = record.word.substr(node.key.size());
     const std::size_t keyLength = node.key.size() + utf8_first_length(rest);
     if (record.word.compare(0, keyLength, child.key) != 0 || child.key.size() != keyLength) {
       pack_leaf(node, child);
