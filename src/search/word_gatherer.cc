@@ -15,19 +15,28 @@ void WordGatherer::take(const EntryBatch& batch) {
 }
 
 void WordGatherer::take_entry(const EntryBatch::Entry& e, std::uint32_t entry) {
+  // The term's first word waits until the whole term is known: a query finds it by any start
+  // of the whole term too when it begins the term (PKZ204G of PKZ204G.EXE), so then it needs
+  // no list of its own. Its later words are gathered as they come.
   std::size_t termWords = 0;
   const std::size_t size =
       words_.split_and_fold(e.term, whole_, [&](std::string_view word, const WordKey& key) {
-        runs_.add(word, key, entry);
         if (++termWords == 1) {
           std::memcpy(firstWord_, word.data(), word.size());
           firstSize_ = word.size();
+          firstKey_ = key;
+        } else {
+          runs_.add(word, key, entry);
         }
       });
-  // The whole term is one more word when it is more than its first word (PKZ204G.EXE), up to
-  // its first blank: a query is split at blanks, so no part of it finds more.
+  // The whole term counts as one more word, up to its first blank: a query is split at
+  // blanks, so no part of it finds more.
   const std::string_view whole = term_head(std::string_view(whole_, size));
-  if (!whole.empty() && !(termWords > 0 && whole == std::string_view(firstWord_, firstSize_))) {
+  const std::string_view first(firstWord_, termWords > 0 ? firstSize_ : 0);
+  if (whole.empty() || whole == first) {
+    if (!first.empty()) runs_.add(first, firstKey_, entry);
+  } else {
+    if (!first.empty() && !whole.starts_with(first)) runs_.add(first, firstKey_, entry);
     runs_.add(whole, word_key_padded(whole_, whole.size()), entry);
   }
   words_.split(e.description,

@@ -30,9 +30,10 @@ class WordGatherer {
   PostingRuns runs_;
   unsigned part_;
   unsigned parts_;
-  // The first word of the term, and the term folded whole.
+  // The first word of the term and its key, and the term folded whole.
   char firstWord_[kMaxWordBytes];
   std::size_t firstSize_ = 0;
+  WordKey firstKey_;
   char whole_[kWordRoom];
 };
 

@@ -91,6 +91,46 @@ TEST(SearchIndexWriter, SameCutListsForAnyNumberOfHelpers) {
   EXPECT_EQ(write_book(3, cut), alone);
 }
 
+// The words of a one-fragment book (n0.js), each with its entries' code.
+std::map<std::string, std::string> fragment_words(const std::map<std::string, std::string>& book) {
+  const std::string& text = book.at("/search/n0.js");
+  std::map<std::string, std::string> words;
+  std::size_t at = text.find('[') + 1;
+  while (text[at] == '"') {
+    const std::size_t wordEnd = text.find('"', at + 1);
+    const std::size_t codeEnd = text.find('"', wordEnd + 3);
+    words[text.substr(at + 1, wordEnd - at - 1)] = text.substr(wordEnd + 3, codeEnd - wordEnd - 3);
+    at = text.find_first_of(",]", codeEnd + 2) + 1;
+  }
+  return words;
+}
+
+// A term's first word that begins the whole term is found by it (any start of `b` is a start
+// of `b.zip`), so it has no list of its own; one that does not begin it, or that is the whole
+// term, keeps its list. Entry codes: "0" is entry 0, "1" entry 1, and so on.
+TEST(SearchIndexWriter, TermsFirstWordHasAListOnlyWhereTheWholeTermDoesNotBeginWithIt) {
+  char pattern[] = "/tmp/zenta-search-terms-XXXXXX";
+  const std::string folder = mkdtemp(pattern);
+  {
+    SearchIndexWriter writer(folder, 0);
+    writer.begin_area("area-001.html", "Area");
+    writer.add_entry("B.ZIP", "", "f1");         // b: found by b.zip
+    writer.add_entry("-READ.ME", "", "f2");      // read: not the start of -read.me
+    writer.add_entry("SETUP", "", "f3");         // the whole term is its first word
+    writer.add_entry("X Y", "", "f4");           // the whole term ends at its blank: x
+    writer.add_entry("D.TXT", "d.txt d", "f5");  // d also in the description
+    writer.finish({"Book", "style.css", "index.html"});
+  }
+  const auto book = files_of(folder);
+  for (const auto& [name, bytes] : book) std::remove((folder + name).c_str());
+  rmdir((folder + "/search").c_str());
+  rmdir(folder.c_str());
+  const std::map<std::string, std::string> expected{
+      {"b.zip", "0"}, {"zip", "0"}, {"-read.me", "1"}, {"read", "1"}, {"me", "1"}, {"setup", "2"},
+      {"x", "3"},     {"y", "3"},   {"d.txt", "4"},    {"txt", "4"},  {"d", "4"}};
+  EXPECT_EQ(fragment_words(book), expected);
+}
+
 // A file that cannot be made on a helper thread ends the run on the caller's thread, with
 // the error of any file of the run.
 TEST(SearchIndexWriter, FailureOnAHelperEndsTheRunAtTheNextCall) {
