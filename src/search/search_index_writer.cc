@@ -13,6 +13,7 @@
 #include "search/script_file.h"
 #include "search/script_string.h"
 #include "search/search_page.h"
+#include "search/utf8.h"
 
 namespace zenta::search {
 namespace {
@@ -280,6 +281,41 @@ void SearchIndexWriter::make_parts(const std::vector<PostingRuns*>& all,
   settle();
 }
 
+// Without helpers: every word of the gatherer's runs into the tree, the prefixes below the
+// root closed at each new first character as a part's would be.
+void SearchIndexWriter::merge_here(const std::vector<PostingRuns*>& all, FragmentTree& tree) {
+  std::string first;
+  PostingRuns::merge_all(all, [&](const PostingRuns::Word& word) {
+    const std::string_view itsFirst = word.text.substr(0, utf8_first_length(word.text));
+    if (itsFirst != first) {
+      tree.close_below_root();
+      first = itsFirst;
+    }
+    tree.add(word);
+  });
+}
+
+// With helpers: the words of each first character, once the root is split (at once when the
+// words are sure to split it, else after those that do), make a part of the tree on them.
+void SearchIndexWriter::merge_on_helpers(const std::vector<PostingRuns*>& all, FragmentTree& tree) {
+  const std::vector<std::string> firsts = PostingRuns::first_characters(all);
+  std::uint64_t mostWords = 0;
+  for (const PostingRuns* runs : all) mostWords = std::max(mostWords, runs->word_count());
+  tree.split_root_for(mostWords);
+  std::size_t next = 0;
+  while (next < firsts.size() && !tree.root_split()) {
+    PostingRuns::merge_first_character(all, firsts[next++],
+                                       [&](const PostingRuns::Word& word) { tree.add(word); });
+    tree.close_below_root();
+  }
+  if (next < firsts.size()) make_parts(all, firsts, next, tree);
+  // Deleting a spill file frees its cached pages, which takes a while: each helper deletes
+  // its gatherer's files while the last files are written here.
+  run_on_helpers([this](std::size_t i) {
+    if (i >= records_.size()) gatherers_[i - records_.size()]->runs().remove_runs();
+  });
+}
+
 void SearchIndexWriter::finish(const SearchPageText& page) {
   hand_over();
   settle();
@@ -287,11 +323,13 @@ void SearchIndexWriter::finish(const SearchPageText& page) {
   ring_.reset();
   EntryBatch().swap(filling_);
   EntryBatch().swap(working_);
-  // Each gatherer merges its own runs into one, side by side; then one merge of those.
+  // With helpers, each gatherer merges its own runs into one, side by side, cut by the words'
+  // first characters, for the parts of the tree. Without, the one gatherer's runs go straight
+  // into the tree: a run of them all would be written and read once more for nothing.
   run_on_helpers([this](std::size_t i) {
     if (i < records_.size()) {
       records_[i]->finish();
-    } else {
+    } else if (!helpers_.empty()) {
       gatherers_[i - records_.size()]->runs().compact();
     }
   });
@@ -301,24 +339,11 @@ void SearchIndexWriter::finish(const SearchPageText& page) {
   try {
     std::vector<PostingRuns*> all;
     for (auto& gatherer : gatherers_) all.push_back(&gatherer->runs());
-    const std::vector<std::string> firsts = PostingRuns::first_characters(all);
-    // With helpers, the first characters are parts once the root is split: at once when the
-    // words are sure to split it, else after those that do.
-    std::uint64_t mostWords = 0;
-    for (const PostingRuns* runs : all) mostWords = std::max(mostWords, runs->word_count());
-    if (!helpers_.empty()) tree.split_root_for(mostWords);
-    std::size_t next = 0;
-    while (next < firsts.size() && (helpers_.empty() || !tree.root_split())) {
-      PostingRuns::merge_first_character(all, firsts[next++],
-                                         [&](const PostingRuns::Word& word) { tree.add(word); });
-      tree.close_below_root();
+    if (helpers_.empty()) {
+      merge_here(all, tree);
+    } else {
+      merge_on_helpers(all, tree);
     }
-    if (next < firsts.size()) make_parts(all, firsts, next, tree);
-    // Deleting a spill file frees its cached pages, which takes a while: each helper deletes
-    // its gatherer's files while the last files are written here.
-    run_on_helpers([this](std::size_t i) {
-      if (i >= records_.size()) gatherers_[i - records_.size()]->runs().remove_runs();
-    });
     tree.finish();
     ScriptFile::write_whole(indexFolder_ + "/areas.js", "ZS.a([" + areas_ + "]);\n");
     ScriptFile::write_whole(indexFolder_ + "/chars.js", character_table_script());

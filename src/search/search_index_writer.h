@@ -40,8 +40,8 @@ struct SearchPageText {
 /// once when the words are sure to split it, else after the words of the first characters
 /// that do, on the caller's thread), the words of each first character make a part of the
 /// tree of their own, the parts made on the helpers side by side and taken in in order.
-/// Without helpers all of it runs on the caller's thread. The files are the same for any
-/// number of helpers.
+/// Without helpers all of it runs on the caller's thread, the one gatherer's runs merged
+/// straight into the tree. The files are the same for any number of helpers.
 ///
 /// Texts are UTF-8; a malformed byte stands for U+FFFD. Failures end the run like those of
 /// any file of the run (122, 131, 117).
@@ -77,6 +77,8 @@ class SearchIndexWriter {
   void settle();
   void run_on_helpers(const std::function<void(std::size_t)>& work);
   void make_index_folder();
+  void merge_here(const std::vector<PostingRuns*>& all, FragmentTree& tree);
+  void merge_on_helpers(const std::vector<PostingRuns*>& all, FragmentTree& tree);
   void make_parts(const std::vector<PostingRuns*>& all, const std::vector<std::string>& firsts,
                   std::size_t from, FragmentTree& tree);
 
