@@ -21,20 +21,24 @@ constexpr std::uint32_t kSmallBook = 512 * 1024;
 
 }  // namespace
 
-void EntrySet::reset(std::uint32_t entryCount) {
+void EntrySet::reset(std::uint32_t entryCount, std::vector<std::uint64_t> room) {
   entryCount_ = entryCount;
   list_.clear();
   tidy_ = true;
   dense_ = false;
+  bits_ = std::move(room);
   bits_.clear();
   // A small book's bit set is cheaper than keeping a list in order.
   if (entryCount <= kSmallBook) make_dense();
 }
 
-void EntrySet::release() {
+std::vector<std::uint64_t> EntrySet::release() {
+  std::vector<std::uint64_t> room = std::move(bits_);
+  room.clear();
   reset(0);
   std::vector<std::uint32_t>().swap(list_);
   std::vector<std::uint64_t>().swap(bits_);
+  return room;
 }
 
 void EntrySet::tidy() {

@@ -12,10 +12,12 @@ namespace zenta::search {
 /// tree holds few entries, and a bit set of a large book is half a megabyte).
 class EntrySet {
  public:
-  /// Starts empty, for entries 0 to entryCount - 1.
-  void reset(std::uint32_t entryCount);
-  /// Gives back its memory.
-  void release();
+  /// Starts empty, for entries 0 to entryCount - 1; a bit set it needs is made in `room`
+  /// (what an earlier set gave back), so that its memory is not asked for again.
+  void reset(std::uint32_t entryCount, std::vector<std::uint64_t> room = {});
+  /// Gives back its memory, except the room of its bit set, which it hands back (empty when
+  /// it had none) for another set.
+  std::vector<std::uint64_t> release();
 
   /// Adds the entries of a list in the gap code of posting_code.h.
   void add_gaps(std::string_view gaps);

@@ -36,6 +36,10 @@ struct FragmentTree::Node {
 
 namespace {
 
+// Bit sets kept for prefixes split next: the deepest split prefix opens and closes again and
+// again, the shorter ones rarely.
+constexpr std::size_t kSpareBitSets = 1;
+
 std::size_t record_bytes(std::string_view word, std::string_view gaps) {
   return word.size() + gaps.size() + FragmentTree::kLeastRecordBytes - 1;  // a word has a byte
 }
@@ -144,12 +148,19 @@ void FragmentTree::flush_pack(Node& parent) {
   if (parent.packKeys.empty()) return;
   const std::int64_t id = nextId_++;
   for (const std::string& key : parent.packKeys) name_in_trie(key, id, false);
-  writes_->write(file_path(id), [pack = std::move(parent.pack)](std::string& body) {
+  const auto write_pack = [](const RecordList& pack, std::string& body) {
     body += "ZS.f(null,[";
     bool started = false;
     append_records(body, pack, started);
     body += "]);\n";
-  });
+  };
+  if (writes_->at_once()) {  // the pack keeps its room for the next
+    writes_->write(file_path(id), [&](std::string& body) { write_pack(parent.pack, body); });
+  } else {
+    writes_->write(file_path(id), [write_pack, pack = std::move(parent.pack)](std::string& body) {
+      write_pack(pack, body);
+    });
+  }
   parent.pack.clear();
   parent.packKeys.clear();
   parent.packSizes.clear();
@@ -198,7 +209,9 @@ void FragmentTree::write_summary(Node& node) {
   // The list is written in place, in room that grows as it fills: it stops once it has
   // reached the limit, so it ends at most one code past that.
   const std::size_t limit = limits_.listChars;
-  std::size_t room = std::min<std::size_t>(limit, 16 << 10) + kMaxGapCode;
+  // Room for about a character an entry (the gaps of a long list are mostly short), so that
+  // it mostly needs no more.
+  std::size_t room = std::min<std::size_t>(limit, count + count / 4 + 64) + kMaxGapCode;
   body.resize(listStart + room);
   char* begin = body.data() + listStart;
   char* out = begin;
@@ -229,7 +242,12 @@ void FragmentTree::make_split(std::size_t level) {
   node.split = true;
   if (!node.key.empty()) {
     node.summarized = true;
-    node.entries.reset(entryCount_);
+    std::vector<std::uint64_t> room;
+    if (!spareBits_.empty()) {
+      room = std::move(spareBits_.back());
+      spareBits_.pop_back();
+    }
+    node.entries.reset(entryCount_, std::move(room));
     // The words of its open longer prefixes are under it too (none of those is split yet).
     for (std::size_t deeper = level + 1; deeper < open_.size(); ++deeper) {
       const RecordList& pending = open_[deeper]->pending;
@@ -268,7 +286,9 @@ void FragmentTree::close_deepest() {
   done.bodyStarted = false;
   done.packBytes = 0;
   done.summarized = false;
-  done.entries.release();
+  std::vector<std::uint64_t> room = done.entries.release();
+  if (room.capacity() > 0 && spareBits_.size() < kSpareBitSets)
+    spareBits_.push_back(std::move(room));
   constexpr std::size_t kKeep = 256;
   done.pending.clear_keeping(16 << 10);
   done.pack.clear_keeping(16 << 10);

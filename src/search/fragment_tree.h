@@ -111,8 +111,12 @@ class FragmentTree {
   std::string partName_;  // of a part: its files' names, else empty
   std::vector<std::unique_ptr<Node>> open_;
   std::vector<std::unique_ptr<Node>> spare_;  // closed nodes, to be opened again
-  std::string trie_;                          // what trie.js lists, of the whole tree
-  std::vector<Part::Name> partNames_;         // of a part
+  // Room of a bit set of a closed prefix, for the one split next: prefixes split and close
+  // for many words, and memory given back and asked for again each time costs the system's
+  // time.
+  std::vector<std::vector<std::uint64_t>> spareBits_;
+  std::string trie_;                   // what trie.js lists, of the whole tree
+  std::vector<Part::Name> partNames_;  // of a part
   std::int64_t nextId_ = 0;
   // The summary written last: a split prefix whose entries are just those of its longer
   // prefix's (a word and the prefixes that hold nothing else, "arch" to "archive") names its

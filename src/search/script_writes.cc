@@ -52,9 +52,10 @@ void ScriptWrites::start(Lane& lane) {
 
 void ScriptWrites::write(std::string path, std::function<void(std::string&)> make) {
   if (!background_) {
-    std::string body;
-    make(body);
-    ScriptFile::write_whole(path, body);
+    atOnceBody_.clear();
+    make(atOnceBody_);
+    ScriptFile::write_whole(path, atOnceBody_);
+    if (atOnceBody_.capacity() > kKeptBody) std::string().swap(atOnceBody_);
     return;
   }
   Lane& lane = next_lane();

@@ -32,6 +32,9 @@ class ScriptWrites {
   /// Waits for every file.
   void finish();
 
+  /// True when files are written at once, on the caller's thread.
+  bool at_once() const { return !background_; }
+
  private:
   // Files are made and written by a few threads in turn: creating a file and copying its
   // bytes into the system take longer than making its text.
@@ -49,6 +52,7 @@ class ScriptWrites {
   void collect(Lane& lane);
 
   bool background_;
+  std::string atOnceBody_;  // the text of a file written at once, kept for the next
   std::array<Lane, kLanes> lanes_;
   std::size_t next_ = 0;
 };

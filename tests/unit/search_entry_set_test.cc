@@ -77,6 +77,24 @@ TEST(EntrySet, TakesInAnotherSetOfEitherKind) {
   }
 }
 
+// A set made in the room another gave back holds none of that one's entries, whether it is a
+// bit set of the same size, of another size, or (for a large book) starts as a list.
+TEST(EntrySet, MadeInTheRoomOfAnotherHoldsOnlyItsOwnEntries) {
+  for (const std::uint32_t book : {1000u, 3000u, 600000u}) {
+    EntrySet first;
+    first.reset(2000);
+    first.add_gaps(gaps_of({0, 5, 63, 64, 1999}));
+    std::vector<std::uint64_t> room = first.release();
+    EXPECT_GT(room.capacity(), 0u);
+    EXPECT_EQ(first.release().capacity(), 0u);  // given back once
+    EntrySet second;
+    second.reset(book, std::move(room));
+    EXPECT_EQ(second.count(), 0u) << book;
+    second.add_gaps(gaps_of({7, 999}));
+    EXPECT_EQ(entries_of(second), (std::vector<std::uint32_t>{7, 999})) << book;
+  }
+}
+
 TEST(EntrySet, StopsWhereTheVisitSays) {
   EntrySet set;
   set.reset(100);
