@@ -27,19 +27,29 @@ void EntryRecords::take(const EntryBatch& batch) {
   });
 }
 
+namespace {
+
+// Files handed to the writing threads at once (of about 16 KiB each).
+constexpr std::size_t kFilesAtOnce = 4;
+
+}  // namespace
+
 void EntryRecords::finish() {
   if (!records_.empty()) write_chunk();
+  if (!made_.empty()) writes_.write_texts(std::move(made_));
   writes_.finish();
 }
 
 void EntryRecords::write_chunk() {
-  writes_.write(folder_ + "/e" + std::to_string(chunk_) + ".js",
-                [chunk = chunk_, records = std::move(records_)](std::string& body) {
-                  body += "ZS.e(" + std::to_string(chunk) + ",[";
-                  body += records;
-                  body += "]);\n";
-                });
+  std::string text = "ZS.e(" + std::to_string(chunk_) + ",[";
+  text += records_;
+  text += "]);\n";
+  made_.push_back({folder_ + "/e" + std::to_string(chunk_) + ".js", std::move(text)});
   records_.clear();
+  if (made_.size() == kFilesAtOnce) {
+    writes_.write_texts(std::move(made_));
+    made_.clear();
+  }
 }
 
 }  // namespace zenta::search

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "search/entry_batch.h"
 #include "search/script_writes.h"
@@ -35,6 +36,7 @@ class EntryRecords {
   std::uint32_t chunk_ = 0;  // the file being filled
   std::string records_;      // its records so far
   std::string start_;
+  std::vector<ScriptWrites::File> made_;  // files not yet handed to writes_
   ScriptWrites writes_;
 };
 

@@ -40,11 +40,13 @@ void ScriptWrites::start(Lane& lane) {
         lane.body.clear();
         lane.make(lane.body);
       }
-      ScriptFile::write_whole(lane.path, lane.body);
+      if (!lane.path.empty()) ScriptFile::write_whole(lane.path, lane.body);
+      for (const File& file : lane.files) ScriptFile::write_whole(file.path, file.text);
     } catch (const FileFailure& failure) {
       lane.failure = failure;
     }
     lane.make = nullptr;
+    lane.files.clear();
     // A large text (a summary list) is not kept for the next, mostly small, file.
     if (lane.body.capacity() > kKeptBody) std::string().swap(lane.body);
   });
@@ -73,6 +75,19 @@ void ScriptWrites::write_text(std::string path, std::string text) {
   lane.path = std::move(path);
   lane.make = nullptr;
   lane.body = std::move(text);
+  start(lane);
+}
+
+void ScriptWrites::write_texts(std::vector<File> files) {
+  if (!background_) {
+    for (const File& file : files) ScriptFile::write_whole(file.path, file.text);
+    return;
+  }
+  Lane& lane = next_lane();
+  lane.path.clear();
+  lane.make = nullptr;
+  lane.body.clear();
+  lane.files = std::move(files);
   start(lane);
 }
 

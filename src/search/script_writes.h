@@ -4,6 +4,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "base/background_job.h"
 #include "search/file_failure.h"
@@ -29,6 +30,15 @@ class ScriptWrites {
   /// Writes the file `path` with `text`.
   void write_text(std::string path, std::string text);
 
+  /// A file's name and text.
+  struct File {
+    std::string path;
+    std::string text;
+  };
+  /// Writes several files in one go: each file handed to a thread costs a wake of it, which
+  /// takes longer than making a small file's text.
+  void write_texts(std::vector<File> files);
+
   /// Waits for every file.
   void finish();
 
@@ -42,6 +52,7 @@ class ScriptWrites {
     std::string path;
     std::function<void(std::string&)> make;
     std::string body;
+    std::vector<File> files;  // written after it
     std::optional<FileFailure> failure;
     BackgroundJob job;  // last: ends before what it uses
   };
