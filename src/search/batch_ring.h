@@ -17,7 +17,8 @@ namespace zenta::search {
 class BatchRing {
  public:
   /// `slots` batches may wait; `takers` helpers take each of them.
-  BatchRing(std::size_t slots, std::size_t takers) : slots_(slots), taken_(takers, 0) {}
+  BatchRing(std::size_t slots, std::size_t takers)
+      : slots_(slots), taken_(takers, 0), sleeping_(takers, false) {}
 
   /// The writer: puts `batch` into the next slot, once it is free, and gives back in `batch`
   /// the batch that slot held (taken by every helper; to be cleared and filled again).
@@ -41,6 +42,7 @@ class BatchRing {
   std::vector<EntryBatch> slots_;
   std::uint64_t put_ = 0;             // batches put so far
   std::vector<std::uint64_t> taken_;  // batches each helper is done with
+  std::vector<bool> sleeping_;        // helpers waiting for a batch
   bool closed_ = false;
   bool writerWaits_ = false;
 };
