@@ -38,6 +38,20 @@ inline unsigned other_bytes(const char* p) {
   return static_cast<unsigned>(_mm_movemask_epi8(detail::load(p)));
 }
 
+/// Bytes that a script string cannot hold as they are: those outside printable ASCII (0x20
+/// to 0x7E) and the quote, the backslash, '<', '>' and '&'.
+inline unsigned script_escape_bytes(const char* p) {
+  const __m128i bytes = detail::load(p);
+  __m128i special = _mm_cmpeq_epi8(bytes, _mm_set1_epi8('"'));
+  special = _mm_or_si128(special, _mm_cmpeq_epi8(bytes, _mm_set1_epi8('\\')));
+  special = _mm_or_si128(special, _mm_cmpeq_epi8(bytes, _mm_set1_epi8('<')));
+  special = _mm_or_si128(special, _mm_cmpeq_epi8(bytes, _mm_set1_epi8('>')));
+  special = _mm_or_si128(special, _mm_cmpeq_epi8(bytes, _mm_set1_epi8('&')));
+  const __m128i printable = detail::in_range(bytes, 0x20, 0x7E);
+  return static_cast<unsigned>(
+      _mm_movemask_epi8(_mm_or_si128(special, _mm_cmpeq_epi8(printable, _mm_setzero_si128()))));
+}
+
 /// Writes the sixteen bytes with the capitals A-Z made small.
 inline void fold(const char* p, char* out) {
   const __m128i bytes = detail::load(p);
@@ -62,6 +76,17 @@ inline unsigned other_bytes(const char* p) {
   unsigned mask = 0;
   for (std::size_t i = 0; i < kSize; ++i) {
     mask |= static_cast<unsigned>(static_cast<unsigned char>(p[i]) >= 0x80) << i;
+  }
+  return mask;
+}
+
+inline unsigned script_escape_bytes(const char* p) {
+  unsigned mask = 0;
+  for (std::size_t i = 0; i < kSize; ++i) {
+    const auto c = static_cast<unsigned char>(p[i]);
+    const bool escape =
+        c < 0x20 || c > 0x7E || c == '"' || c == '\\' || c == '<' || c == '>' || c == '&';
+    mask |= static_cast<unsigned>(escape) << i;
   }
   return mask;
 }

@@ -41,6 +41,27 @@ TEST(ScriptString, EverythingButPlainPrintableAsciiIsEscaped) {
   }
 }
 
+// Long texts are looked at sixteen bytes at a time: any byte anywhere in one, in a block or
+// in the tail after the last whole block, is escaped as it is in a text of its own.
+TEST(ScriptString, EveryByteAtEveryPlaceOfALongTextAsInAShortOne) {
+  constexpr std::size_t kLength = 40;
+  for (int byte = 0; byte < 256; ++byte) {
+    const std::string alone(1, static_cast<char>(byte));
+    std::string escaped;
+    append_script_string(escaped, alone);
+    escaped = escaped.substr(1, escaped.size() - 2);
+    for (std::size_t at = 0; at < kLength; ++at) {
+      std::string text(kLength, 'a');
+      text[at] = static_cast<char>(byte);
+      std::string out;
+      append_script_string(out, text);
+      EXPECT_EQ(out,
+                "\"" + std::string(at, 'a') + escaped + std::string(kLength - 1 - at, 'a') + "\"")
+          << "byte " << byte << " at " << at;
+    }
+  }
+}
+
 TEST(PostingCode, GapsRoundTripAndSmallOnesTakeOneCharacter) {
   const std::uint32_t gaps[] = {1, 2, 32, 33, 1024, 1025, 123456789, 0xFFFFFFFFu};
   std::string code;
