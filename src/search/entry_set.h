@@ -31,6 +31,13 @@ class EntrySet {
   template <typename Visit>
   void for_each(Visit&& visit);
 
+  /// True once it is a bit set.
+  bool dense() const { return dense_; }
+  /// Of a bit set: calls visit(first, bits) for every byte of it that holds an entry, in
+  /// order, until it returns false: bit i of `bits` stands for entry first + i.
+  template <typename Visit>
+  void for_each_byte(Visit&& visit) const;
+
  private:
   void add_entry(std::uint32_t entry);
   void tidy();  // sorts the list and drops repeats
@@ -58,6 +65,22 @@ void EntrySet::for_each(Visit&& visit) {
       const int bit = std::countr_zero(left);
       left &= left - 1;
       if (!visit(static_cast<std::uint32_t>(word * 64 + static_cast<std::size_t>(bit)))) return;
+    }
+  }
+}
+
+template <typename Visit>
+void EntrySet::for_each_byte(Visit&& visit) const {
+  for (std::size_t word = 0; word < bits_.size(); ++word) {
+    std::uint64_t left = bits_[word];
+    while (left != 0) {
+      const int byte = std::countr_zero(left) / 8;
+      const auto bits = static_cast<unsigned>((left >> (8 * byte)) & 0xFF);
+      left &= ~(std::uint64_t{0xFF} << (8 * byte));
+      if (!visit(static_cast<std::uint32_t>(word * 64 + static_cast<std::size_t>(8 * byte)),
+                 bits)) {
+        return;
+      }
     }
   }
 }

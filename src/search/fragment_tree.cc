@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <bit>
 #include <cstdio>
+#include <cstring>
 
 #include "search/entry_set.h"
 #include "search/file_failure.h"
@@ -217,19 +218,44 @@ void FragmentTree::write_summary(Node& node) {
   char* out = begin;
   bool full = limit == 0;
   std::int64_t previous = -1;
-  node.entries.for_each([&](std::uint32_t entry) {
-    if (static_cast<std::size_t>(out - begin) + kMaxGapCode > room) {
+  const auto make_room = [&](std::size_t more) {
+    if (static_cast<std::size_t>(out - begin) + more > room) {
       const std::size_t used = static_cast<std::size_t>(out - begin);
       room = std::min(2 * room, limit + kMaxGapCode);
       body.resize(listStart + room);
       begin = body.data() + listStart;
       out = begin + used;
     }
+  };
+  const auto put_entry = [&](std::uint32_t entry) {
+    make_room(kMaxGapCode);
     out = put_gap(out, static_cast<std::uint32_t>(entry - previous));
     previous = entry;
     full = static_cast<std::size_t>(out - begin) >= limit;
     return !full;
-  });
+  };
+  if (!full && node.entries.dense()) {
+    // A byte of the set at a time; near the limit an entry at a time, to stop where it is
+    // reached.
+    constexpr std::size_t kByteCodes = 8 * kMaxGapCode;
+    node.entries.for_each_byte([&](std::uint32_t first, unsigned bits) {
+      if (static_cast<std::size_t>(out - begin) + kByteCodes >= limit) {
+        for (unsigned left = bits; left != 0; left &= left - 1) {
+          if (!put_entry(first + static_cast<std::uint32_t>(std::countr_zero(left)))) return false;
+        }
+        return true;
+      }
+      const ByteGaps& gaps = kByteGaps.of[bits];
+      make_room(kByteCodes);
+      out = put_gap(out, static_cast<std::uint32_t>(first + gaps.first - previous));
+      std::memcpy(out, gaps.inner, sizeof gaps.inner);
+      out += gaps.innerCount;
+      previous = first + gaps.last;
+      return true;
+    });
+  } else {
+    node.entries.for_each(put_entry);
+  }
   body.resize(listStart + static_cast<std::size_t>(out - begin));
   body += "\",";
   body += std::to_string(shownCount);

@@ -36,6 +36,38 @@ inline void append_gap(std::string& out, std::uint32_t gap) {
   out.append(code, static_cast<std::size_t>(put_gap(code, gap) - code));
 }
 
+/// The codes of the entries of a byte of a bit set after its first one: for each value of the
+/// byte, its lowest and highest set bit and the one-digit codes of the gaps between its set
+/// bits (all at most 7), so that a set is coded a byte at a time.
+struct ByteGaps {
+  unsigned char first = 0;
+  unsigned char last = 0;
+  unsigned char innerCount = 0;
+  char inner[8] = {};
+};
+namespace detail {
+struct ByteGapTable {
+  ByteGaps of[256];
+  constexpr ByteGapTable() : of() {
+    for (int byte = 1; byte < 256; ++byte) {
+      ByteGaps& gaps = of[byte];
+      int previous = -1;
+      for (int bit = 0; bit < 8; ++bit) {
+        if (((byte >> bit) & 1) == 0) continue;
+        if (previous < 0) {
+          gaps.first = static_cast<unsigned char>(bit);
+        } else {
+          gaps.inner[gaps.innerCount++] = kPostingDigits[bit - previous - 1];
+        }
+        previous = bit;
+      }
+      gaps.last = static_cast<unsigned char>(previous);
+    }
+  }
+};
+}  // namespace detail
+inline constexpr detail::ByteGapTable kByteGaps{};
+
 namespace detail {
 // The value of each character as a digit of kPostingDigits; any other character reads as the
 // last digit, as it always has.

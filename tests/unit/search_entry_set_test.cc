@@ -95,6 +95,41 @@ TEST(EntrySet, MadeInTheRoomOfAnotherHoldsOnlyItsOwnEntries) {
   }
 }
 
+// A bit set is also visited a byte at a time, and the codes of a byte's gaps give back its
+// entries: the summaries of large prefixes are written that way.
+TEST(EntrySet, BytesOfABitSetAndTheirGapsGiveItsEntries) {
+  EntrySet set;
+  set.reset(2000);
+  const std::vector<std::uint32_t> entries{0, 7, 8, 63, 64, 100, 101, 102, 1000, 1999};
+  set.add_gaps(gaps_of(entries));
+  ASSERT_TRUE(set.dense());
+  std::vector<std::uint32_t> seen;
+  std::string code;
+  std::int64_t previous = -1;
+  set.for_each_byte([&](std::uint32_t first, unsigned bits) {
+    for (unsigned bit = 0; bit < 8; ++bit) {
+      if ((bits >> bit) & 1) seen.push_back(first + bit);
+    }
+    const ByteGaps& gaps = kByteGaps.of[bits];
+    append_gap(code, static_cast<std::uint32_t>(first + gaps.first - previous));
+    code.append(gaps.inner, gaps.innerCount);
+    previous = first + gaps.last;
+    return true;
+  });
+  EXPECT_EQ(seen, entries);
+  EXPECT_EQ(code, gaps_of(entries));
+  for (unsigned bits = 1; bits < 256; ++bits) {  // every byte's own codes
+    std::vector<std::uint32_t> inByte;
+    for (unsigned bit = 0; bit < 8; ++bit) {
+      if ((bits >> bit) & 1) inByte.push_back(bit);
+    }
+    const ByteGaps& gaps = kByteGaps.of[bits];
+    EXPECT_EQ(gaps.first, inByte.front());
+    EXPECT_EQ(gaps.last, inByte.back());
+    EXPECT_EQ(std::string(gaps.inner, gaps.innerCount), gaps_of(inByte).substr(1)) << bits;
+  }
+}
+
 TEST(EntrySet, StopsWhereTheVisitSays) {
   EntrySet set;
   set.reset(100);
