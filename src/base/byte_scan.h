@@ -39,6 +39,14 @@ inline Block or_bytes(Block block, char bits) {
   return {_mm_or_si128(block.bytes, _mm_set1_epi8(bits))};
 }
 
+/// Bytes outside printable ASCII (0x20 to 0x7E): control bytes, DEL and 0x80 and up.
+inline unsigned unprintable_mask(Block block) {
+  // Signed compares: the bytes 0x80 and up are below 0x20.
+  const __m128i printable = _mm_and_si128(_mm_cmpgt_epi8(block.bytes, _mm_set1_epi8(0x1F)),
+                                          _mm_cmpgt_epi8(_mm_set1_epi8(0x7F), block.bytes));
+  return static_cast<unsigned>(_mm_movemask_epi8(printable)) ^ 0xFFFFu;
+}
+
 #else
 
 struct Block {
@@ -75,6 +83,17 @@ inline unsigned equal_mask(Block block, char c) {
 inline Block or_bytes(Block block, char bits) {
   const std::uint64_t pattern = 0x0101010101010101ULL * static_cast<unsigned char>(bits);
   return {block.low | pattern, block.high | pattern};
+}
+
+/// Bytes outside printable ASCII (0x20 to 0x7E): control bytes, DEL and 0x80 and up.
+inline unsigned unprintable_mask(Block block) {
+  unsigned mask = 0;
+  for (int i = 0; i < 16; ++i) {
+    const auto byte = static_cast<unsigned char>(
+        (i < 8 ? block.low >> (8 * i) : block.high >> (8 * (i - 8))) & 0xFF);
+    mask |= static_cast<unsigned>(byte < 0x20 || byte > 0x7E) << i;
+  }
+  return mask;
 }
 
 #endif

@@ -4,6 +4,8 @@
 
 #include <cerrno>
 
+#include "base/byte_scan.h"
+
 namespace zenta {
 
 namespace {
@@ -84,6 +86,19 @@ TextDecoder::TextDecoder(const std::string& charset) : charset_(charset) {
   iconv_close(converter);
   for (int b = 0; b < 256; ++b)
     same_[b] = byTable_ && table_[b].size() == 1 && table_[b][0] == static_cast<char>(b);
+  printableSame_ = byTable_;
+  for (int b = 0x20; b <= 0x7E; ++b) printableSame_ = printableSame_ && same_[b];
+}
+
+// The first byte at or after `at` that is not printable ASCII, or `end`.
+const char* TextDecoder::skip_printable(const char* at, const char* end) const {
+  if (!printableSame_) return at;
+  while (end - at >= static_cast<std::ptrdiff_t>(byte_scan::kBlock)) {
+    const unsigned mask = byte_scan::unprintable_mask(byte_scan::load_block(at));
+    if (mask != 0) return at + byte_scan::first_bit(mask);
+    at += byte_scan::kBlock;
+  }
+  return at;
 }
 
 TextDecoder::~TextDecoder() {
@@ -100,6 +115,7 @@ void TextDecoder::append(std::string_view bytes, std::string& out) {
   const char* const end = at + bytes.size();
   while (at < end) {
     const char* run = at;
+    at = skip_printable(at, end);
     while (at < end && same_[static_cast<unsigned char>(*at)]) ++at;
     out.append(run, static_cast<std::size_t>(at - run));
     if (at < end) out += table_[static_cast<unsigned char>(*at++)];

@@ -32,15 +32,20 @@ class TextDecoder {
   bool by_table() const { return byTable_; }
   const std::string& form(unsigned char byte) const { return table_[byte]; }
   bool same(unsigned char byte) const { return same_[byte]; }
+  /// True when every printable ASCII byte (0x20 to 0x7E) stands for itself, as in almost
+  /// every set: runs of them are then found sixteen bytes at a time.
+  bool printable_same() const { return printableSame_; }
 
  private:
   void append_through_iconv(std::string_view bytes, std::string& out);
+  const char* skip_printable(const char* at, const char* end) const;
 
   std::string charset_;
   bool byTable_ = false;
   std::array<std::string, 256> table_;  // the UTF-8 form of each byte, when byTable_
   std::array<bool, 256> same_{};        // the byte's form is the byte itself
-  void* converter_ = nullptr;           // iconv_t, opened on first use when !byTable_
+  bool printableSame_ = false;
+  void* converter_ = nullptr;  // iconv_t, opened on first use when !byTable_
 };
 
 }  // namespace zenta

@@ -1,5 +1,6 @@
 #include "html/html_file.h"
 
+#include "base/byte_scan.h"
 #include "html/html_text.h"
 
 namespace zenta {
@@ -21,7 +22,21 @@ void HtmlFile::list_text(std::string_view bytes) {
   constexpr std::size_t kPiece = 64 << 10;
   escaped_.clear();
   std::size_t run = 0;
+  const bool printableSame = decoder_.printable_same();
   for (std::size_t i = 0; i < bytes.size(); ++i) {
+    // Printable ASCII but '&', '<' and '>' goes out as it is: found sixteen bytes at a time.
+    while (printableSame && bytes.size() - i >= byte_scan::kBlock) {
+      const byte_scan::Block block = byte_scan::load_block(bytes.data() + i);
+      const unsigned stops = byte_scan::unprintable_mask(block) |
+                             byte_scan::equal_mask(block, '&') | byte_scan::equal_mask(block, '<') |
+                             byte_scan::equal_mask(block, '>');
+      if (stops != 0) {
+        i += byte_scan::first_bit(stops);
+        break;
+      }
+      i += byte_scan::kBlock;
+    }
+    if (i == bytes.size()) break;
     const auto byte = static_cast<unsigned char>(bytes[i]);
     if (decoder_.same(byte) && byte != '&' && byte != '<' && byte != '>') continue;
     escaped_.append(bytes, run, i - run);
