@@ -19,7 +19,7 @@ struct FragmentTree::Node {
   std::string key;
   std::size_t depth = 0;
   std::size_t bytes = 0;             // what all its words take
-  RecordList pending;                // its words not yet in a file (while it is not split)
+  std::size_t pendingFrom = 0;       // its words not yet in a file: chain_ from here on
   bool split = false;                // its words go to fragments of longer prefixes
   bool summarized = false;           // split, and not the root: it lists all its entries
   EntrySet entries;                  // of all its words, once summarized
@@ -61,8 +61,8 @@ bool is_one_longer(std::string_view longer, std::string_view key) {
          longer.size() == key.size() + utf8_first_length(longer.substr(key.size()));
 }
 
-void append_records(std::string& body, const RecordList& records, bool& started) {
-  for (std::size_t i = 0; i < records.size(); ++i) append_record(body, records[i], started);
+void append_records(std::string& body, const RecordList& records, std::size_t from, bool& started) {
+  for (std::size_t i = from; i < records.size(); ++i) append_record(body, records[i], started);
 }
 
 }  // namespace
@@ -120,6 +120,7 @@ FragmentTree::Node& FragmentTree::open_node(std::string_view key, std::size_t de
   }
   node->key = key;
   node->depth = depth;
+  node->pendingFrom = chain_.size();
   open_.push_back(std::move(node));
   return *open_.back();
 }
@@ -131,15 +132,16 @@ std::int64_t FragmentTree::next_file(const std::string& key, bool split, std::st
   return id;
 }
 
-void FragmentTree::pack_leaf(Node& parent, Node& leaf) {
-  if (leaf.pending.empty()) return;
-  parent.packKeys.push_back(leaf.key);
-  parent.packSizes.push_back(leaf.pending.size());
-  for (std::size_t i = 0; i < leaf.pending.size(); ++i) {
-    const RecordList::Record record = leaf.pending[i];
+void FragmentTree::pack_leaf(Node& parent, std::string_view key, const RecordList& records,
+                             std::size_t begin, std::size_t end) {
+  if (begin >= end) return;
+  parent.packKeys.emplace_back(key);
+  parent.packSizes.push_back(end - begin);
+  for (std::size_t i = begin; i < end; ++i) {
+    const RecordList::Record record = records[i];
     parent.packBytes += record_bytes(record.word, record.gaps);
   }
-  parent.pack.take_all(leaf.pending);
+  parent.pack.add_range(records, begin, end);
   // A part leaves its root's pack to the whole tree, which knows what the pack holds before.
   const bool partRoot = !partName_.empty() && &parent == open_.front().get();
   if (parent.packBytes >= limits_.leafBytes && !partRoot) flush_pack(parent);
@@ -152,7 +154,7 @@ void FragmentTree::flush_pack(Node& parent) {
   const auto write_pack = [](const RecordList& pack, std::string& body) {
     body += "ZS.f(null,[";
     bool started = false;
-    append_records(body, pack, started);
+    append_records(body, pack, 0, started);
     body += "]);\n";
   };
   if (writes_->at_once()) {  // the pack keeps its room for the next
@@ -169,15 +171,15 @@ void FragmentTree::flush_pack(Node& parent) {
 }
 
 void FragmentTree::write_leaf(Node& node) {
-  if (node.file == nullptr && node.pending.empty()) return;
+  if (node.file == nullptr && node.pendingFrom == chain_.size()) return;
   if (node.file == nullptr) {
     std::string path;
     next_file(node.key, false, path);
     node.file = std::make_unique<ScriptFile>(path);
     node.body = "ZS.f(null,[";
   }
-  append_records(node.body, node.pending, node.bodyStarted);
-  node.pending.clear();
+  append_records(node.body, chain_, node.pendingFrom, node.bodyStarted);
+  chain_.truncate(node.pendingFrom);
   node.body += "]);\n";
   node.file->write(node.body);
   node.file->close();
@@ -274,29 +276,38 @@ void FragmentTree::make_split(std::size_t level) {
       spareBits_.pop_back();
     }
     node.entries.reset(entryCount_, std::move(room));
-    // The words of its open longer prefixes are under it too (none of those is split yet).
-    for (std::size_t deeper = level + 1; deeper < open_.size(); ++deeper) {
-      const RecordList& pending = open_[deeper]->pending;
-      for (std::size_t i = 0; i < pending.size(); ++i) node.entries.add_gaps(pending[i].gaps);
-    }
+  }
+  // Its words in the chain: first those of its closed longer prefixes, then those of its open
+  // ones (none of those is split yet), which are under it too.
+  const std::size_t closedEnd =
+      level + 1 < open_.size() ? open_[level + 1]->pendingFrom : chain_.size();
+  if (node.summarized) {
+    for (std::size_t i = closedEnd; i < chain_.size(); ++i) node.entries.add_gaps(chain_[i].gaps);
   }
   // What it holds so far belongs to prefixes one character longer, closed by now: each group
   // becomes a leaf. A word that is the prefix itself lives on in the entries of its summary.
-  Node child;
-  for (std::size_t i = 0; i < node.pending.size(); ++i) {
-    const RecordList::Record record = node.pending[i];
+  std::string childKey;
+  std::size_t childFrom = node.pendingFrom;
+  for (std::size_t i = node.pendingFrom; i < closedEnd; ++i) {
+    const RecordList::Record record = chain_[i];
     if (node.summarized) node.entries.add_gaps(record.gaps);
-    if (record.word.size() == node.key.size()) continue;
+    if (record.word.size() == node.key.size()) {  // sorts before all the others
+      childFrom = i + 1;
+      continue;
+    }
     const std::string_view rest = record.word.substr(node.key.size());
     const std::size_t keyLength = node.key.size() + utf8_first_length(rest);
-    if (record.word.compare(0, keyLength, child.key) != 0 || child.key.size() != keyLength) {
-      pack_leaf(node, child);
-      child.key = record.word.substr(0, keyLength);
+    if (record.word.compare(0, keyLength, childKey) != 0 || childKey.size() != keyLength) {
+      pack_leaf(node, childKey, chain_, childFrom, i);
+      childKey = record.word.substr(0, keyLength);
+      childFrom = i;
     }
-    child.pending.add(record);
   }
-  pack_leaf(node, child);
-  node.pending.clear();
+  pack_leaf(node, childKey, chain_, childFrom, closedEnd);
+  chain_.erase(node.pendingFrom, closedEnd);
+  for (std::size_t deeper = level + 1; deeper < open_.size(); ++deeper) {
+    open_[deeper]->pendingFrom -= closedEnd - node.pendingFrom;
+  }
 }
 
 void FragmentTree::close_deepest() {
@@ -316,7 +327,6 @@ void FragmentTree::close_deepest() {
   if (room.capacity() > 0 && spareBits_.size() < kSpareBitSets)
     spareBits_.push_back(std::move(room));
   constexpr std::size_t kKeep = 256;
-  done.pending.clear_keeping(16 << 10);
   done.pack.clear_keeping(16 << 10);
   done.packKeys.clear();
   if (done.packKeys.capacity() > kKeep) std::vector<std::string>().swap(done.packKeys);
@@ -338,12 +348,11 @@ void FragmentTree::close(Node& closing) {
     write_leaf(*node);
     return;
   }
+  // Its words stay in the chain: those of a prefix that is not split are its own.
   if (open_.back()->split) {
-    pack_leaf(*open_.back(), *node);
-    return;
+    pack_leaf(*open_.back(), node->key, chain_, node->pendingFrom, chain_.size());
+    chain_.truncate(node->pendingFrom);
   }
-  Node& parent = *open_.back();
-  parent.pending.take_all(node->pending);
 }
 
 void FragmentTree::add(const PostingRuns::Word& word) {
@@ -383,8 +392,8 @@ void FragmentTree::add(const PostingRuns::Word& word) {
   if (deepest.split) return;  // the word is this prefix: its entries are in the summary
   const std::string_view kept = cut_gaps(word.gaps, limits_.listChars);
   if (deepest.file != nullptr) {
-    append_records(deepest.body, deepest.pending, deepest.bodyStarted);
-    deepest.pending.clear();
+    append_records(deepest.body, chain_, deepest.pendingFrom, deepest.bodyStarted);
+    chain_.truncate(deepest.pendingFrom);
     append_record(deepest.body, {text, word.count, kept}, deepest.bodyStarted);
     if (deepest.body.size() >= (1 << 16)) {
       deepest.file->write(deepest.body);
@@ -392,7 +401,7 @@ void FragmentTree::add(const PostingRuns::Word& word) {
     }
     return;
   }
-  deepest.pending.add(text, word.count, kept);
+  chain_.add(text, word.count, kept);
 }
 
 void FragmentTree::close_below_root() {
@@ -406,7 +415,7 @@ bool FragmentTree::root_split() const {
 void FragmentTree::split_root_for(std::uint64_t words) {
   // The root splits once its words take more than a leaf; it has no summary, and before its
   // first word nothing of it is to be handed on.
-  if (!root_split() && open_.size() == 1 && open_.front()->pending.empty() &&
+  if (!root_split() && open_.size() == 1 && chain_.empty() &&
       words * kLeastRecordBytes > limits_.leafBytes) {
     make_split(0);
   }
@@ -442,10 +451,8 @@ void FragmentTree::take_in(Part part) {
   Node& root = *open_.front();
   std::size_t at = 0;
   for (std::size_t k = 0; k < part.packKeys.size(); ++k) {
-    Node leaf;
-    leaf.key = std::move(part.packKeys[k]);
-    for (std::size_t i = 0; i < part.packSizes[k]; ++i) leaf.pending.add(part.pack[at++]);
-    pack_leaf(root, leaf);
+    pack_leaf(root, part.packKeys[k], part.pack, at, at + part.packSizes[k]);
+    at += part.packSizes[k];
   }
 }
 

@@ -99,7 +99,8 @@ class FragmentTree {
   void write_leaf(Node& node);
   void write_summary(Node& node);
   std::int64_t next_file(const std::string& key, bool split, std::string& path);
-  void pack_leaf(Node& parent, Node& leaf);
+  void pack_leaf(Node& parent, std::string_view key, const RecordList& records, std::size_t begin,
+                 std::size_t end);
   void flush_pack(Node& parent);
 
   std::string file_path(std::int64_t id) const;
@@ -110,6 +111,10 @@ class FragmentTree {
   FragmentLimits limits_;
   std::string partName_;  // of a part: its files' names, else empty
   std::vector<std::unique_ptr<Node>> open_;
+  // The words of the open prefixes that are not split, in order: each such prefix holds
+  // those from its pendingFrom on (its closed longer prefixes' too), so a prefix that closes
+  // leaves its words where they are for the prefix above it.
+  RecordList chain_;
   std::vector<std::unique_ptr<Node>> spare_;  // closed nodes, to be opened again
   // Room of a bit set of a closed prefix, for the one split next: prefixes split and close
   // for many words, and memory given back and asked for again each time costs the system's

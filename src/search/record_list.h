@@ -26,14 +26,34 @@ class RecordList {
     text_.append(gaps);
   }
   void add(const Record& record) { add(record.word, record.count, record.gaps); }
-  /// Takes over every record of `other`, which is left empty.
-  void take_all(RecordList& other) {
-    if (places_.empty()) {
-      swap(other);
-      return;
+  /// Appends records [begin, end) of `other` (not itself).
+  void add_range(const RecordList& other, std::size_t begin, std::size_t end) {
+    if (begin >= end) return;
+    const std::uint32_t from = other.places_[begin].at;
+    const std::uint32_t to = other.text_end(end);
+    const auto shift = static_cast<std::int64_t>(text_.size()) - from;
+    text_.append(other.text_, from, to - from);
+    for (std::size_t i = begin; i < end; ++i) {
+      Place place = other.places_[i];
+      place.at = static_cast<std::uint32_t>(place.at + shift);
+      places_.push_back(place);
     }
-    for (std::size_t i = 0; i < other.size(); ++i) add(other[i]);
-    other.clear();
+  }
+  /// Keeps its first `count` records.
+  void truncate(std::size_t count) {
+    if (count >= places_.size()) return;
+    text_.resize(places_[count].at);
+    places_.resize(count);
+  }
+  /// Removes records [begin, end); the later ones move up.
+  void erase(std::size_t begin, std::size_t end) {
+    if (begin >= end) return;
+    const std::uint32_t from = places_[begin].at;
+    const std::uint32_t to = text_end(end);
+    text_.erase(from, to - from);
+    places_.erase(places_.begin() + static_cast<std::ptrdiff_t>(begin),
+                  places_.begin() + static_cast<std::ptrdiff_t>(end));
+    for (std::size_t i = begin; i < places_.size(); ++i) places_[i].at -= to - from;
   }
 
   std::size_t size() const { return places_.size(); }
@@ -63,6 +83,12 @@ class RecordList {
   }
 
  private:
+  // Where the text of the records before `end` ends.
+  std::uint32_t text_end(std::size_t end) const {
+    const Place& last = places_[end - 1];
+    return last.at + last.wordSize + last.gapsSize;
+  }
+
   struct Place {
     std::uint32_t at;
     std::uint32_t wordSize;
