@@ -314,13 +314,18 @@ void FragmentTree::close_deepest() {
   std::unique_ptr<Node> node = std::move(open_.back());
   open_.pop_back();
   close(*node);
-  // Kept for the next prefix, without what a large one gathered.
+  // Kept for the next prefix, without what a large one gathered. Most prefixes held a word or
+  // two and were never split nor written as they grew: nothing more of them is to be undone.
   Node& done = *node;
   done.bytes = 0;
-  done.split = false;
   done.cutBelow = false;
   done.mostEntries = 0;
   done.bodyStarted = false;
+  if (!done.split && done.body.capacity() <= std::string().capacity()) {
+    spare_.push_back(std::move(node));
+    return;
+  }
+  done.split = false;
   done.packBytes = 0;
   done.summarized = false;
   std::vector<std::uint64_t> room = done.entries.release();
