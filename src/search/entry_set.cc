@@ -72,6 +72,14 @@ void EntrySet::add_entry(std::uint32_t entry) {
 
 void EntrySet::add_gaps(std::string_view gaps) {
   std::int64_t entry = -1;
+  if (dense_) {  // most sets: each entry a bit, set in one tight loop
+    std::uint64_t* const bits = bits_.data();
+    for (std::size_t at = 0; at < gaps.size();) {
+      entry += read_gap(gaps, at);
+      bits[entry >> 6] |= std::uint64_t{1} << (entry & 63);
+    }
+    return;
+  }
   for (std::size_t at = 0; at < gaps.size();) {
     entry += read_gap(gaps, at);
     add_entry(static_cast<std::uint32_t>(entry));
