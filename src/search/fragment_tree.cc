@@ -19,7 +19,6 @@ struct FragmentTree::Node {
   std::string key;
   std::size_t depth = 0;
   std::size_t bytes = 0;             // what all its words take
-  std::size_t pendingFrom = 0;       // its words not yet in a file: chain_ from here on
   bool split = false;                // its words go to fragments of longer prefixes
   bool summarized = false;           // split, and not the root: it lists all its entries
   EntrySet entries;                  // of all its words, once summarized
@@ -120,7 +119,6 @@ FragmentTree::Node& FragmentTree::open_node(std::string_view key, std::size_t de
   }
   node->key = key;
   node->depth = depth;
-  node->pendingFrom = chain_.size();
   open_.push_back(std::move(node));
   return *open_.back();
 }
@@ -171,15 +169,15 @@ void FragmentTree::flush_pack(Node& parent) {
 }
 
 void FragmentTree::write_leaf(Node& node) {
-  if (node.file == nullptr && node.pendingFrom == chain_.size()) return;
+  if (node.file == nullptr && chain_.empty()) return;
   if (node.file == nullptr) {
     std::string path;
     next_file(node.key, false, path);
     node.file = std::make_unique<ScriptFile>(path);
     node.body = "ZS.f(null,[";
   }
-  append_records(node.body, chain_, node.pendingFrom, node.bodyStarted);
-  chain_.truncate(node.pendingFrom);
+  append_records(node.body, chain_, 0, node.bodyStarted);
+  chain_.truncate(0);
   node.body += "]);\n";
   node.file->write(node.body);
   node.file->close();
@@ -265,7 +263,48 @@ void FragmentTree::write_summary(Node& node) {
   writes_->write_text(std::move(path), std::move(body));
 }
 
-void FragmentTree::make_split(std::size_t level) {
+// Splits the leaf, the deepest open prefix, which `word` (not yet in it) made too large: its
+// words go to leaves of prefixes one character longer, packed here, but for those under the
+// word's own longer prefix, which becomes the open leaf (the word is the prefix itself when
+// there is none). That leaf is split in turn when it is too large itself.
+void FragmentTree::split_leaf(const PostingRuns::Word& word) {
+  const std::string_view text = word.text;
+  for (;;) {
+    const std::size_t level = open_.size() - 1;
+    make_split(level, text);
+    Node& node = *open_[level];
+    if (node.key.size() == text.size()) return;
+    Node& leaf =
+        open_node(text.substr(0, node.key.size() + utf8_first_length(text.substr(node.key.size()))),
+                  node.depth + 1);
+    // What it knew of its words while it was part of the prefix above.
+    leaf.bytes = record_bytes(text, word.gaps);
+    leaf.cutBelow = !word.whole;
+    leaf.mostEntries = word.count;
+    for (std::size_t i = 0; i < chain_.size(); ++i) {
+      const RecordList::Record record = chain_[i];
+      leaf.bytes += record.word.size() + record.listSize + kLeastRecordBytes - 1;
+      leaf.cutBelow = leaf.cutBelow || !record.whole;
+      leaf.mostEntries = std::max(leaf.mostEntries, record.count);
+    }
+    if (leaf.bytes <= limits_.leafBytes) return;
+    if (leaf.depth >= limits_.maxDepth) {  // the deepest prefixes are never split
+      make_growing_file(leaf);
+      return;
+    }
+  }
+}
+
+void FragmentTree::make_growing_file(Node& node) {
+  std::string path;
+  next_file(node.key, false, path);
+  node.file = std::make_unique<ScriptFile>(path);
+  node.body = "ZS.f(null,[";
+}
+
+// Splits the open prefix at `level`, the deepest, whose words are the chain's, before the
+// word `text` comes. The chain keeps only the words under the word's longer prefix.
+void FragmentTree::make_split(std::size_t level, std::string_view text) {
   Node& node = *open_[level];
   node.split = true;
   if (!node.key.empty()) {
@@ -276,38 +315,38 @@ void FragmentTree::make_split(std::size_t level) {
       spareBits_.pop_back();
     }
     node.entries.reset(entryCount_, std::move(room));
+    for (std::size_t i = 0; i < chain_.size(); ++i) node.entries.add_gaps(chain_[i].gaps);
   }
-  // Its words in the chain: first those of its closed longer prefixes, then those of its open
-  // ones (none of those is split yet), which are under it too.
-  const std::size_t closedEnd =
-      level + 1 < open_.size() ? open_[level + 1]->pendingFrom : chain_.size();
-  if (node.summarized) {
-    for (std::size_t i = closedEnd; i < chain_.size(); ++i) node.entries.add_gaps(chain_[i].gaps);
-  }
-  // What it holds so far belongs to prefixes one character longer, closed by now: each group
-  // becomes a leaf. A word that is the prefix itself lives on in the entries of its summary.
-  std::string childKey;
-  std::size_t childFrom = node.pendingFrom;
-  for (std::size_t i = node.pendingFrom; i < closedEnd; ++i) {
+  // Each group of its words under a longer prefix becomes a leaf; a word that is the prefix
+  // itself (it sorts first) lives on in the entries of its summary.
+  const std::string_view wordKey =
+      text.size() > node.key.size()
+          ? text.substr(0, node.key.size() + utf8_first_length(text.substr(node.key.size())))
+          : std::string_view();
+  std::string_view childKey;
+  std::size_t childFrom = 0;
+  for (std::size_t i = 0; i < chain_.size(); ++i) {
     const RecordList::Record record = chain_[i];
-    if (node.summarized) node.entries.add_gaps(record.gaps);
-    if (record.word.size() == node.key.size()) {  // sorts before all the others
+    if (record.word.size() == node.key.size()) {
       childFrom = i + 1;
       continue;
     }
-    const std::string_view rest = record.word.substr(node.key.size());
-    const std::size_t keyLength = node.key.size() + utf8_first_length(rest);
-    if (record.word.compare(0, keyLength, childKey) != 0 || childKey.size() != keyLength) {
-      pack_leaf(node, childKey, chain_, childFrom, i);
+    const std::size_t keyLength =
+        node.key.size() + utf8_first_length(record.word.substr(node.key.size()));
+    if (record.word.substr(0, keyLength) != childKey) {
+      if (childFrom < i) pack_leaf(node, std::string(childKey), chain_, childFrom, i);
       childKey = record.word.substr(0, keyLength);
       childFrom = i;
     }
   }
-  pack_leaf(node, childKey, chain_, childFrom, closedEnd);
-  chain_.erase(node.pendingFrom, closedEnd);
-  for (std::size_t deeper = level + 1; deeper < open_.size(); ++deeper) {
-    open_[deeper]->pendingFrom -= closedEnd - node.pendingFrom;
+  if (!wordKey.empty() && childKey == wordKey) {  // the word's leaf keeps them
+    chain_.erase(0, childFrom);
+    return;
   }
+  if (childFrom < chain_.size()) {
+    pack_leaf(node, std::string(childKey), chain_, childFrom, chain_.size());
+  }
+  chain_.truncate(0);
 }
 
 void FragmentTree::close_deepest() {
@@ -353,43 +392,41 @@ void FragmentTree::close(Node& closing) {
     write_leaf(*node);
     return;
   }
-  // Its words stay in the chain: those of a prefix that is not split are its own.
-  if (open_.back()->split) {
-    pack_leaf(*open_.back(), node->key, chain_, node->pendingFrom, chain_.size());
-    chain_.truncate(node->pendingFrom);
-  }
+  // A leaf under a split prefix (the only kind of prefix open below one).
+  pack_leaf(*open_.back(), node->key, chain_, 0, chain_.size());
+  chain_.truncate(0);
 }
 
 void FragmentTree::add(const PostingRuns::Word& word) {
   const std::string_view text = word.text;
-  while (open_.size() > 1 && text.compare(0, open_.back()->key.size(), open_.back()->key) != 0) {
-    close_deepest();
-  }
-  // Open the prefixes of this word below the deepest one still open.
-  while (open_.back()->depth < limits_.maxDepth && open_.back()->key.size() < text.size()) {
+  while (open_.size() > 1 && !text.starts_with(open_.back()->key)) close_deepest();
+  // The open prefixes are split but the deepest, the leaf that holds the words of the chain.
+  // Below a split one the word opens its leaf: its prefix one character longer.
+  {
     const Node& last = *open_.back();
-    const std::size_t keyLength = last.key.size() + utf8_first_length(text.substr(last.key.size()));
-    open_node(text.substr(0, keyLength), last.depth + 1);
+    if (last.split && last.key.size() < text.size()) {
+      const std::size_t keyLength =
+          last.key.size() + utf8_first_length(text.substr(last.key.size()));
+      open_node(text.substr(0, keyLength), last.depth + 1);
+    }
   }
-
   const std::size_t bytes = record_bytes(text, word.gaps);
-  Node* deepestSplit = nullptr;
-  for (std::size_t level = 0; level < open_.size(); ++level) {
-    Node* node = open_[level].get();
+  for (const std::unique_ptr<Node>& node : open_) {
     node->bytes += bytes;
     node->cutBelow = node->cutBelow || !word.whole;
     node->mostEntries = std::max(node->mostEntries, word.count);
-    if (!node->split && node->file == nullptr && node->bytes > limits_.leafBytes) {
-      if (node->depth < limits_.maxDepth) {
-        make_split(level);
-      } else {  // the deepest prefixes are never split: their leaf is written as it grows
-        std::string path;
-        next_file(node->key, false, path);
-        node->file = std::make_unique<ScriptFile>(path);
-        node->body = "ZS.f(null,[";
-      }
+  }
+  Node& leaf = *open_.back();
+  if (!leaf.split && leaf.file == nullptr && leaf.bytes > limits_.leafBytes) {
+    if (leaf.depth < limits_.maxDepth) {
+      split_leaf(word);
+    } else {  // the deepest prefixes are never split: their leaf is written as it grows
+      make_growing_file(leaf);
     }
-    if (node->summarized) deepestSplit = node;
+  }
+  Node* deepestSplit = nullptr;
+  for (const std::unique_ptr<Node>& node : open_) {
+    if (node->summarized) deepestSplit = node.get();
   }
   if (deepestSplit != nullptr) deepestSplit->entries.add_gaps(word.gaps);
 
@@ -397,8 +434,8 @@ void FragmentTree::add(const PostingRuns::Word& word) {
   if (deepest.split) return;  // the word is this prefix: its entries are in the summary
   const std::string_view kept = cut_gaps(word.gaps, limits_.listChars);
   if (deepest.file != nullptr) {
-    append_records(deepest.body, chain_, deepest.pendingFrom, deepest.bodyStarted);
-    chain_.truncate(deepest.pendingFrom);
+    append_records(deepest.body, chain_, 0, deepest.bodyStarted);
+    chain_.truncate(0);
     append_record(deepest.body, {text, word.count, kept}, deepest.bodyStarted);
     if (deepest.body.size() >= (1 << 16)) {
       deepest.file->write(deepest.body);
@@ -406,7 +443,7 @@ void FragmentTree::add(const PostingRuns::Word& word) {
     }
     return;
   }
-  chain_.add(text, word.count, kept);
+  chain_.add(text, word.count, kept, word.gaps.size(), word.whole);
 }
 
 void FragmentTree::close_below_root() {
@@ -422,7 +459,7 @@ void FragmentTree::split_root_for(std::uint64_t words) {
   // first word nothing of it is to be handed on.
   if (!root_split() && open_.size() == 1 && chain_.empty() &&
       words * kLeastRecordBytes > limits_.leafBytes) {
-    make_split(0);
+    make_split(0, {});
   }
 }
 

@@ -95,7 +95,9 @@ class FragmentTree {
   Node& open_node(std::string_view key, std::size_t depth);
   void close_deepest();
   void close(Node& node);
-  void make_split(std::size_t level);
+  void split_leaf(const PostingRuns::Word& word);
+  void make_split(std::size_t level, std::string_view text);
+  void make_growing_file(Node& node);
   void write_leaf(Node& node);
   void write_summary(Node& node);
   std::int64_t next_file(const std::string& key, bool split, std::string& path);
@@ -111,9 +113,9 @@ class FragmentTree {
   FragmentLimits limits_;
   std::string partName_;  // of a part: its files' names, else empty
   std::vector<std::unique_ptr<Node>> open_;
-  // The words of the open prefixes that are not split, in order: each such prefix holds
-  // those from its pendingFrom on (its closed longer prefixes' too), so a prefix that closes
-  // leaves its words where they are for the prefix above it.
+  // The words of the leaf, the one open prefix that is not split (the deepest), in order.
+  // Its longer prefixes are not opened: the words under them are those at the chain's end, and
+  // they become leaves of their own only when the leaf splits.
   RecordList chain_;
   std::vector<std::unique_ptr<Node>> spare_;  // closed nodes, to be opened again
   // Room of a bit set of a closed prefix, for the one split next: prefixes split and close

@@ -9,23 +9,31 @@ namespace zenta::search {
 
 /// Words of the index as a leaf stores them (the word, the count of all its entries and its
 /// list, cut to the limit), kept in one text: a prefix holds thousands of them while it is
-/// open, and a string or two of its own for each took several times their bytes.
+/// open, and a string or two of its own for each took several times their bytes. Each also
+/// keeps what the prefixes above it learn of it: the size of the list it was cut from and
+/// whether that list held all the word's entries.
 class RecordList {
  public:
   struct Record {
     std::string_view word;
     std::uint32_t count;
     std::string_view gaps;
+    std::uint32_t listSize = 0;
+    bool whole = true;
   };
 
-  void add(std::string_view word, std::uint32_t count, std::string_view gaps) {
+  void add(std::string_view word, std::uint32_t count, std::string_view gaps, std::size_t listSize,
+           bool whole) {
     places_.push_back({static_cast<std::uint32_t>(text_.size()),
                        static_cast<std::uint32_t>(word.size()),
-                       static_cast<std::uint32_t>(gaps.size()), count});
+                       static_cast<std::uint32_t>(gaps.size()), count,
+                       static_cast<std::uint32_t>(listSize), whole});
     text_.append(word);
     text_.append(gaps);
   }
-  void add(const Record& record) { add(record.word, record.count, record.gaps); }
+  void add(std::string_view word, std::uint32_t count, std::string_view gaps) {
+    add(word, count, gaps, gaps.size(), true);
+  }
   /// Appends records [begin, end) of `other` (not itself).
   void add_range(const RecordList& other, std::size_t begin, std::size_t end) {
     if (begin >= end) return;
@@ -62,7 +70,7 @@ class RecordList {
     const Place& place = places_[i];
     const std::string_view text(text_);
     return {text.substr(place.at, place.wordSize), place.count,
-            text.substr(place.at + place.wordSize, place.gapsSize)};
+            text.substr(place.at + place.wordSize, place.gapsSize), place.listSize, place.whole};
   }
 
   void clear() {
@@ -94,6 +102,8 @@ class RecordList {
     std::uint32_t wordSize;
     std::uint32_t gapsSize;
     std::uint32_t count;
+    std::uint32_t listSize;
+    bool whole;
   };
   std::string text_;
   std::vector<Place> places_;

@@ -179,6 +179,20 @@ TEST(SearchFragments, LargePrefixesSplitAndKeepTheFirstEntriesOfAllTheirWords) {
   remove_folder(folder);
 }
 
+// The same words with the list of "ab" cut by the merge: what the prefixes learn of a word
+// while it waits in a leaf for its longer prefixes to be opened ("ab" is opened only when "a"
+// splits) still makes their counts "at least" that of the word.
+TEST(SearchFragments, CutListOfAWordThatWaitedInALeafMakesItsPrefixesCountAtLeast) {
+  const std::string folder = temp_folder();
+  FragmentTree tree(folder, 4, {45, 3, 8});
+  add_words(tree, {{"ab", {0, 1}, 9}, {"abc", {2}}, {"abd", {3}}, {"b", {0}}});
+  EXPECT_EQ(read(folder + "/n0.js"), "ZS.f(null,[\"abc\",\"2\",1,\"abd\",\"3\",1]);\n");
+  EXPECT_EQ(read(folder + "/n1.js"), "ZS.f([\"000\",-9],null);\n");
+  EXPECT_EQ(read(folder + "/trie.js"),
+            "ZS.t([\"abc\",0,\"abd\",0,\"ab\",3,\"a\",3,\"b\",4,\"\",-1]);\n");
+  remove_folder(folder);
+}
+
 // A prefix shares its longer prefix's file only when the entries are the same: "a" that of
 // "ab", "b" that of "bc", but "bc" holds one entry more than "bcd" (that of the word "bc").
 TEST(SearchFragments, PrefixWithTheEntriesOfItsLongerPrefixNamesItsFile) {
