@@ -34,8 +34,9 @@ struct FragmentLimits {
 ///   (a negative count -n: at least n, when a word under the prefix kept only its first
 ///   entries in the merge and the others are not known here)
 ///   trie.js:  ZS.t(["prefix", 2 * id + split, ...]), id -1 for a split prefix without file.
-/// Memory stays bounded: only the prefixes of the current word are open, each holding at most
-/// leafBytes of words, and the split ones a bit set of the entries.
+/// Memory stays bounded: only prefixes of the current word are open, the split ones with a
+/// bit set of the entries and a pack of small leaves, and below them one leaf of at most
+/// leafBytes of words.
 ///
 /// Once the root is split, the words of each first character make a subtree that depends on
 /// nothing before it but the file numbers: such a part can be made on its own (part()), beside
