@@ -37,8 +37,10 @@ struct FragmentTree::Node {
 namespace {
 
 // Bit sets kept for prefixes split next: the deepest split prefix opens and closes again and
-// again, the shorter ones rarely.
+// again, the shorter ones rarely. Those of large books (more than 64 KiB) are not kept: they
+// take more than a part may spare, and their prefixes split less often.
 constexpr std::size_t kSpareBitSets = 1;
+constexpr std::size_t kLargestSpareBitSet = (64 << 10) / sizeof(std::uint64_t);
 
 std::size_t record_bytes(std::string_view word, std::string_view gaps) {
   return word.size() + gaps.size() + FragmentTree::kLeastRecordBytes - 1;  // a word has a byte
@@ -368,7 +370,8 @@ void FragmentTree::close_deepest() {
   done.packBytes = 0;
   done.summarized = false;
   std::vector<std::uint64_t> room = done.entries.release();
-  if (room.capacity() > 0 && spareBits_.size() < kSpareBitSets)
+  if (room.capacity() > 0 && room.capacity() <= kLargestSpareBitSet &&
+      spareBits_.size() < kSpareBitSets)
     spareBits_.push_back(std::move(room));
   constexpr std::size_t kKeep = 256;
   done.pack.clear_keeping(16 << 10);
