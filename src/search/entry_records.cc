@@ -1,5 +1,10 @@
 #include "search/entry_records.h"
 
+#include <sys/stat.h>
+
+#include <cerrno>
+
+#include "search/file_failure.h"
 #include "search/script_file.h"
 #include "search/script_string.h"
 #include "search/utf8.h"
@@ -41,10 +46,16 @@ void EntryRecords::finish() {
 }
 
 void EntryRecords::write_chunk() {
+  // The files of even and of odd numbers have a folder each: creating files in one folder from
+  // several threads makes them wait for each other.
+  const std::string chunkFolder = folder_ + "/e" + std::to_string(chunk_ % 2);
+  if (chunk_ < 2 && mkdir(chunkFolder.c_str(), 0777) != 0 && errno != EEXIST) {
+    fail_file(141, "cannot create folder " + chunkFolder);
+  }
   std::string text = "ZS.e(" + std::to_string(chunk_) + ",[";
   text += records_;
   text += "]);\n";
-  made_.push_back({folder_ + "/e" + std::to_string(chunk_) + ".js", std::move(text)});
+  made_.push_back({chunkFolder + "/" + std::to_string(chunk_) + ".js", std::move(text)});
   records_.clear();
   if (made_.size() == kFilesAtOnce) {
     writes_.write_texts(std::move(made_));

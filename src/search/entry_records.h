@@ -10,7 +10,7 @@
 namespace zenta::search {
 
 /// Writes what a result shows of each entry, kEntriesPerChunk entries a file:
-///   search/e<n>.js: ZS.e(n, ["anchor", "term", "start of the description", ...]);
+///   search/e<n % 2>/<n>.js: ZS.e(n, ["anchor", "term", "start of the description", ...]);
 /// Several can share the work, each on a thread of its own: part `part` of `parts` writes the
 /// files n with n % parts == part, taking their entries from every batch.
 class EntryRecords {

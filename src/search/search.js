@@ -2,15 +2,15 @@
 // call ZS (fetch and XHR are refused to pages opened from file://): search/chars.js with the
 // word characters and their folding, search/trie.js with the index's prefixes,
 // search/areas.js with the area pages, then for a query one fragment per word (n<id>.js) and
-// the records of the entries shown (e<n>.js). A fragment does not name itself: the script
-// element that loads it carries its id. No text from the book ever becomes markup: it
-// is set as text content.
+// the records of the entries shown (e0/<n>.js for even n, e1/<n>.js for odd). A fragment does
+// not name itself: the script element that loads it carries its id. No text from the book
+// ever becomes markup: it is set as text content.
 "use strict";
 
 var ZS = (function () {
   var MAX_WORD_BYTES = 100; // the writer cuts words to as many bytes of UTF-8
   var SHOWN = 100;
-  var ENTRIES_PER_CHUNK = 128; // as the writer puts in one e<n>.js
+  var ENTRIES_PER_CHUNK = 128; // as the writer puts in one e<n % 2>/<n>.js
   var DIGITS = "0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz-_";
 
   var wordRanges = [];
@@ -250,7 +250,7 @@ var ZS = (function () {
 
   async function record(entry) {
     var chunk = Math.floor(entry / ENTRIES_PER_CHUNK);
-    if (!chunks.has(chunk)) await load("search/e" + chunk + ".js");
+    if (!chunks.has(chunk)) await load("search/e" + (chunk % 2) + "/" + chunk + ".js");
     var records = chunks.get(chunk) || [];
     var at = (entry % ENTRIES_PER_CHUNK) * 3;
     return { anchor: records[at], term: records[at + 1], description: records[at + 2] };

@@ -14,10 +14,13 @@
 namespace zenta::search {
 namespace {
 
-// Every file under `folder` (one level of subfolders) with its bytes.
+// The index's folders in a book's folder, the deepest first.
+const char* const kIndexFolders[] = {"/search/e1", "/search/e0", "/search", ""};
+
+// Every file of the index's folders under `folder` with its bytes.
 std::map<std::string, std::string> files_of(const std::string& folder) {
   std::map<std::string, std::string> files;
-  for (const std::string sub : {"", "/search"}) {
+  for (const std::string sub : kIndexFolders) {
     DIR* dir = opendir((folder + sub).c_str());
     if (dir == nullptr) continue;
     while (dirent* item = readdir(dir)) {
@@ -53,8 +56,7 @@ std::map<std::string, std::string> write_book(unsigned helpers,
   }
   auto files = files_of(folder);
   for (const auto& [name, bytes] : files) std::remove((folder + name).c_str());
-  rmdir((folder + "/search").c_str());
-  rmdir(folder.c_str());
+  for (const std::string sub : kIndexFolders) rmdir((folder + sub).c_str());
   return files;
 }
 
@@ -123,16 +125,16 @@ TEST(SearchIndexWriter, TermsFirstWordHasAListOnlyWhereTheWholeTermDoesNotBeginW
   }
   const auto book = files_of(folder);
   for (const auto& [name, bytes] : book) std::remove((folder + name).c_str());
-  rmdir((folder + "/search").c_str());
-  rmdir(folder.c_str());
+  for (const std::string sub : kIndexFolders) rmdir((folder + sub).c_str());
   const std::map<std::string, std::string> expected{
       {"b.zip", "0"}, {"zip", "0"}, {"-read.me", "1"}, {"read", "1"}, {"me", "1"}, {"setup", "2"},
       {"x", "3"},     {"y", "3"},   {"d.txt", "4"},    {"txt", "4"},  {"d", "4"}};
   EXPECT_EQ(fragment_words(book), expected);
 }
 
-// A file that cannot be made on a helper thread ends the run on the caller's thread, with
-// the error of any file of the run.
+// A folder of the index that cannot be made on a helper thread (the records' first, where a
+// file stands in for the index's folder) ends the run on the caller's thread, with the error
+// of any folder of the run.
 TEST(SearchIndexWriter, FailureOnAHelperEndsTheRunAtTheNextCall) {
   for (const unsigned helpers : {0u, 2u}) {
     char pattern[] = "/tmp/zenta-search-fail-XXXXXX";
@@ -145,8 +147,8 @@ TEST(SearchIndexWriter, FailureOnAHelperEndsTheRunAtTheNextCall) {
       for (int k = 0; k < 20000; ++k) writer.add_entry("F.ZIP", "a description", "f1");
       writer.finish({"Book", "style.css", "index.html"});
     });
-    EXPECT_EQ(code, 122) << helpers;
-    EXPECT_NE(console.err().find(" error 122: cannot open " + folder + "/search/"),
+    EXPECT_EQ(code, 141) << helpers;
+    EXPECT_NE(console.err().find(" error 141: cannot create folder " + folder + "/search/e0"),
               std::string::npos)
         << console.err();
     std::remove((folder + "/search").c_str());
