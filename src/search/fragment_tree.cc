@@ -157,14 +157,16 @@ void FragmentTree::flush_pack(Node& parent) {
     append_records(body, pack, 0, started);
     body += "]);\n";
   };
-  if (writes_->at_once()) {  // the pack keeps its room for the next
+  if (writes_->at_once()) {
     writes_->write(file_path(id), [&](std::string& body) { write_pack(parent.pack, body); });
   } else {
     writes_->write(file_path(id), [write_pack, pack = std::move(parent.pack)](std::string& body) {
       write_pack(pack, body);
     });
   }
-  parent.pack.clear();
+  // A full pack's room is not kept: the split prefixes of a part each held one, half a
+  // megabyte in all on the 100 MB list.
+  parent.pack.clear_keeping(16 << 10);
   parent.packKeys.clear();
   parent.packSizes.clear();
   parent.packBytes = 0;
