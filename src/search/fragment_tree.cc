@@ -42,8 +42,9 @@ namespace {
 constexpr std::size_t kSpareBitSets = 1;
 constexpr std::size_t kLargestSpareBitSet = (64 << 10) / sizeof(std::uint64_t);
 
-std::size_t record_bytes(std::string_view word, std::string_view gaps) {
-  return word.size() + gaps.size() + FragmentTree::kLeastRecordBytes - 1;  // a word has a byte
+// What a word with a list of `gapsSize` characters takes of a leaf.
+std::size_t record_bytes(std::string_view word, std::size_t gapsSize) {
+  return word.size() + gapsSize + FragmentTree::kLeastRecordBytes - 1;  // a word has a byte
 }
 
 void append_record(std::string& body, const RecordList::Record& record, bool& started) {
@@ -139,7 +140,7 @@ void FragmentTree::pack_leaf(Node& parent, std::string_view key, const RecordLis
   parent.packSizes.push_back(end - begin);
   for (std::size_t i = begin; i < end; ++i) {
     const RecordList::Record record = records[i];
-    parent.packBytes += record_bytes(record.word, record.gaps);
+    parent.packBytes += record_bytes(record.word, record.gaps.size());
   }
   parent.pack.add_range(records, begin, end);
   // A part leaves its root's pack to the whole tree, which knows what the pack holds before.
@@ -282,12 +283,12 @@ void FragmentTree::split_leaf(const PostingRuns::Word& word) {
         open_node(text.substr(0, node.key.size() + utf8_first_length(text.substr(node.key.size()))),
                   node.depth + 1);
     // What it knew of its words while it was part of the prefix above.
-    leaf.bytes = record_bytes(text, word.gaps);
+    leaf.bytes = record_bytes(text, word.gaps.size());
     leaf.cutBelow = !word.whole;
     leaf.mostEntries = word.count;
     for (std::size_t i = 0; i < chain_.size(); ++i) {
       const RecordList::Record record = chain_[i];
-      leaf.bytes += record.word.size() + record.listSize + kLeastRecordBytes - 1;
+      leaf.bytes += record_bytes(record.word, record.listSize);
       leaf.cutBelow = leaf.cutBelow || !record.whole;
       leaf.mostEntries = std::max(leaf.mostEntries, record.count);
     }
@@ -338,7 +339,7 @@ void FragmentTree::make_split(std::size_t level, std::string_view text) {
     const std::size_t keyLength =
         node.key.size() + utf8_first_length(record.word.substr(node.key.size()));
     if (record.word.substr(0, keyLength) != childKey) {
-      if (childFrom < i) pack_leaf(node, std::string(childKey), chain_, childFrom, i);
+      pack_leaf(node, childKey, chain_, childFrom, i);
       childKey = record.word.substr(0, keyLength);
       childFrom = i;
     }
@@ -347,9 +348,7 @@ void FragmentTree::make_split(std::size_t level, std::string_view text) {
     chain_.erase(0, childFrom);
     return;
   }
-  if (childFrom < chain_.size()) {
-    pack_leaf(node, std::string(childKey), chain_, childFrom, chain_.size());
-  }
+  pack_leaf(node, childKey, chain_, childFrom, chain_.size());
   chain_.truncate(0);
 }
 
@@ -415,7 +414,7 @@ void FragmentTree::add(const PostingRuns::Word& word) {
       open_node(text.substr(0, keyLength), last.depth + 1);
     }
   }
-  const std::size_t bytes = record_bytes(text, word.gaps);
+  const std::size_t bytes = record_bytes(text, word.gaps.size());
   for (const std::unique_ptr<Node>& node : open_) {
     node->bytes += bytes;
     node->cutBelow = node->cutBelow || !word.whole;
