@@ -8,19 +8,22 @@ void WordGatherer::take(const EntryBatch& batch) {
   const std::size_t count = batch.sizes.size() / 3;
   const std::size_t from = count * part_ / parts_;
   const std::size_t to = count * (part_ + 1) / parts_;
+  // The texts are read in place in the batch, all but the last few of it.
+  const char* const end = batch.text.data() + batch.text.size();
   batch.for_each([&](const EntryBatch::Entry& e, std::uint32_t entry) {
     const std::size_t index = entry - batch.firstEntry;
-    if (index >= from && index < to) take_entry(e, entry);
+    if (index >= from && index < to) take_entry(e, entry, end);
   });
 }
 
-void WordGatherer::take_entry(const EntryBatch::Entry& e, std::uint32_t entry) {
+void WordGatherer::take_entry(const EntryBatch::Entry& e, std::uint32_t entry,
+                              const char* batchEnd) {
   // The term's first word waits until the whole term is known: a query finds it by any start
   // of the whole term too when it begins the term (PKZ204G of PKZ204G.EXE), so then it needs
   // no list of its own. Its later words are gathered as they come.
   std::size_t termWords = 0;
-  const std::size_t size =
-      words_.split_and_fold(e.term, whole_, [&](std::string_view word, const WordKey& key) {
+  const std::size_t size = words_.split_and_fold(
+      e.term, batchEnd, whole_, [&](std::string_view word, const WordKey& key) {
         if (++termWords == 1) {
           std::memcpy(firstWord_, word.data(), word.size());
           firstSize_ = word.size();
@@ -39,7 +42,7 @@ void WordGatherer::take_entry(const EntryBatch::Entry& e, std::uint32_t entry) {
     if (!first.empty() && !whole.starts_with(first)) runs_.add(first, firstKey_, entry);
     runs_.add(whole, word_key_padded(whole_, whole.size()), entry);
   }
-  words_.split(e.description,
+  words_.split(e.description, batchEnd,
                [&](std::string_view word, const WordKey& key) { runs_.add(word, key, entry); });
 }
 

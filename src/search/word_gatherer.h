@@ -24,7 +24,8 @@ class WordGatherer {
   PostingRuns& runs() { return runs_; }
 
  private:
-  void take_entry(const EntryBatch::Entry& e, std::uint32_t entry);
+  // `batchEnd`: the end of the batch's text, which the entry's texts lie in.
+  void take_entry(const EntryBatch::Entry& e, std::uint32_t entry, const char* batchEnd);
 
   WordSplitter words_;
   PostingRuns runs_;

@@ -84,35 +84,60 @@ class WordSplitter {
   /// order; `folded` lasts until the next call.
   template <typename Sink>
   void split(std::string_view text, Sink&& sink) {
-    copy(text);
-    split_copy(text.size(), sink);
+    split_at(copy(text), text.size(), sink);
+  }
+
+  /// The same for a text that lies in memory readable up to `readableEnd`: when a block of
+  /// bytes past its end can be read, whatever they hold, it is looked at where it is, else a
+  /// copy is.
+  template <typename Sink>
+  void split(std::string_view text, const char* readableEnd, Sink&& sink) {
+    split_at(readable(text, readableEnd), text.size(), sink);
   }
 
   /// The same, and writes fold_text(text) at `whole` (room for kWordRoom bytes, which may be
   /// written past the length); gives its length.
   template <typename Sink>
-  std::size_t split_and_fold(std::string_view text, char* whole, Sink&& sink) {
-    copy(text);
-    split_copy(text.size(), sink);
+  std::size_t split_and_fold(std::string_view text, const char* readableEnd, char* whole,
+                             Sink&& sink) {
+    const char* const p = readable(text, readableEnd);
+    split_at(p, text.size(), sink);
     // An ASCII text that needs no cut folds a block at a time.
     if (text.size() <= kMaxWordBytes) {
-      const char* const p = padded_.data();
       std::size_t at = 0;
       for (; at < text.size(); at += ascii_block::kSize) {
-        const std::size_t left = text.size() - at;
-        const unsigned inText = left >= ascii_block::kSize ? 0xFFFF : (1u << left) - 1;
-        if ((ascii_block::other_bytes(p + at) & inText) != 0) break;
+        if ((ascii_block::other_bytes(p + at) & in_text(text.size() - at)) != 0) break;
         ascii_block::fold(p + at, whole + at);
       }
       if (at >= text.size()) return text.size();
     }
     return fold_text_to(text, whole);
   }
+  template <typename Sink>
+  std::size_t split_and_fold(std::string_view text, char* whole, Sink&& sink) {
+    return split_and_fold(text, nullptr, whole, sink);
+  }
 
  private:
+  // The bits of a block that fall inside a text with `left` bytes from the block's start.
+  static unsigned in_text(std::size_t left) {
+    return left >= ascii_block::kSize ? (1u << ascii_block::kSize) - 1 : (1u << left) - 1;
+  }
+
+  // Where the text's blocks can be read: in place when a whole block past its end is
+  // readable, else in a copy.
+  const char* readable(std::string_view text, const char* readableEnd) {
+    if (readableEnd != nullptr &&
+        readableEnd - text.data() >=
+            static_cast<std::ptrdiff_t>(text.size() + ascii_block::kSize)) {
+      return text.data();
+    }
+    return copy(text);
+  }
+
   // A copy with a block of zero bytes after it, so that a block may be read from anywhere in
-  // the text; a zero byte is no part of a word.
-  void copy(std::string_view text) {
+  // the text.
+  const char* copy(std::string_view text) {
     // A copy of a huge description is not kept for the ordinary texts after it.
     constexpr std::size_t kKept = 64 << 10;
     const std::size_t size = text.size() + ascii_block::kSize;
@@ -121,31 +146,33 @@ class WordSplitter {
     padded_.reserve(size);
     padded_.append(text);
     padded_.append(ascii_block::kSize, '\0');
+    return padded_.data();
   }
 
+  // The words of the `size` bytes at `p`, which may be read a block past their end.
   template <typename Sink>
-  void split_copy(std::size_t size, Sink& sink) {
+  void split_at(const char* p, std::size_t size, Sink& sink) {
     namespace block = ascii_block;
-    const char* const p = padded_.data();
     const std::string_view text(p, size);
     std::size_t at = 0;
     while (at < size) {
-      const unsigned words = block::word_bytes(p + at);
-      const unsigned others = block::other_bytes(p + at);
+      const unsigned inText = in_text(size - at);
+      const unsigned words = block::word_bytes(p + at) & inText;
+      const unsigned others = block::other_bytes(p + at) & inText;
       if ((words | others) == 0) {
         at += block::kSize;
         continue;
       }
       const unsigned skip = block::first_bit(words | others);
       at += skip;
-      if (at >= size) break;
       // Most words are ASCII and shorter than a block: found, folded and copied at once. The
       // block that found the word's start mostly holds its end too.
       unsigned length = block::first_bit(~(words >> skip));
       unsigned after = others >> skip;
       if (length >= block::kSize - skip) {
-        length = block::first_bit(~block::word_bytes(p + at));
-        after = length < block::kSize ? block::other_bytes(p + at) : 1u << length;
+        const unsigned rest = in_text(size - at);
+        length = block::first_bit(~(block::word_bytes(p + at) & rest));
+        after = length < block::kSize ? block::other_bytes(p + at) & rest : 1u << length;
       }
       if (length > 0 && length < block::kSize && ((after >> length) & 1) == 0) {
         block::fold(p + at, word_);

@@ -114,6 +114,44 @@ TEST(SearchWords, SplitAndFoldGivesTheWordsAndTheWholeFolded) {
   }
 }
 
+// A text read in place is followed by whatever its batch holds next: letters and other
+// bytes right after its end must not join its last word.
+TEST(SearchWords, SplitInPlaceStopsAtTheTextsEnd) {
+  const std::string texts[] = {"abc",
+                               "   ",
+                               "PKZ204G.EXE     7414 01-07-98",
+                               std::string(15, 'Q'),
+                               std::string(16, 'Q'),
+                               std::string(17, 'Q'),
+                               "ab \xC3\x9C",
+                               std::string(31, 'x') + " y",
+                               "\xC3\x9C" + std::string(40, 'Z')};
+  const std::string nexts[] = {
+      "Z ", "Zz-", "\xC3\x9C-", std::string(20, 'Z'),
+      "\xC3\x9C\xC3\x9C\xC3\x9C\xC3\x9C\xC3\x9C\xC3\x9C\xC3\x9C\xC3\x9C\xC3\x9C"};
+  for (const std::string& text : texts) {
+    for (const std::string& next : nexts) {
+      const std::string batch = text + next + std::string(ascii_block::kSize, '-');
+      const char* const end = batch.data() + batch.size();
+      WordSplitter splitter;
+      std::string words;
+      const auto take = [&](std::string_view word, const WordKey& key) {
+        EXPECT_EQ(key.hash, word_key(word).hash) << text;
+        if (!words.empty()) words += ' ';
+        words += word;
+      };
+      splitter.split(std::string_view(batch).substr(0, text.size()), end, take);
+      EXPECT_EQ(words, words_of(text)) << text;
+      words.clear();
+      char whole[kWordRoom];
+      const std::size_t size =
+          splitter.split_and_fold(std::string_view(batch).substr(0, text.size()), end, whole, take);
+      EXPECT_EQ(words, words_of(text)) << text;
+      EXPECT_EQ(std::string(whole, size), fold_text(text)) << text;
+    }
+  }
+}
+
 // A query is split where JavaScript's \s matches (the browser test compares every code
 // point with the page's own split), so a term as a whole is kept up to its first blank.
 TEST(SearchWords, TermHeadEndsAtTheFirstBlankThatSplitsAQuery) {
