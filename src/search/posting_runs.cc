@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstring>
-#include <queue>
 
 #include "search/posting_code.h"
 #include "search/utf8.h"
@@ -43,6 +42,65 @@ bool read_record(SpillFile& run, RunRecord& record) {
   record.gapsSize = size >> 1;
   return true;
 }
+
+// The runs of a merge by their next record: the smallest word first, of equal words the
+// earlier run first. Its items keep the record's key beside the run, so that most
+// comparisons read no record; the top's run moves on in place (one sift where a pop and a
+// push take two).
+class RunHeap {
+ public:
+  explicit RunHeap(const std::vector<RunRecord>& records) : records_(records) {}
+
+  bool empty() const { return items_.empty(); }
+  std::size_t top() const { return items_.front().run; }
+
+  void push(std::size_t run) {
+    items_.push_back({records_[run].key, run});
+    std::size_t at = items_.size() - 1;
+    while (at > 0) {
+      const std::size_t parent = (at - 1) / 2;
+      if (!before(items_[at], items_[parent])) break;
+      std::swap(items_[at], items_[parent]);
+      at = parent;
+    }
+  }
+  /// The top's run has read its next record.
+  void top_moved_on() {
+    items_.front().key = records_[items_.front().run].key;
+    sift_down(0);
+  }
+  void pop() {
+    items_.front() = items_.back();
+    items_.pop_back();
+    if (!items_.empty()) sift_down(0);
+  }
+
+ private:
+  struct Item {
+    std::uint64_t key;
+    std::size_t run;
+  };
+  bool before(const Item& a, const Item& b) const {
+    if (a.key != b.key) return a.key < b.key;
+    const int order = records_[a.run].word.compare(records_[b.run].word);
+    return order != 0 ? order < 0 : a.run < b.run;
+  }
+  void sift_down(std::size_t at) {
+    const std::size_t size = items_.size();
+    for (;;) {
+      std::size_t least = at;
+      const std::size_t left = 2 * at + 1;
+      if (left < size && before(items_[left], items_[least])) least = left;
+      if (left + 1 < size && before(items_[left + 1], items_[least])) least = left + 1;
+      if (least == at) return;
+      std::swap(items_[at], items_[least]);
+      at = least;
+    }
+  }
+
+  const std::vector<RunRecord>& records_;
+  std::vector<Item> items_;
+};
 
 // A merged run is cut into sections by the first character of its words (words come in byte
 // order), so that the words of one first character can be merged apart from the others. The
@@ -298,13 +356,7 @@ void PostingRuns::merge_runs(
     std::vector<std::unique_ptr<SpillFile>>& runs,
     const std::function<void(const Word&, std::uint32_t, std::uint32_t)>& sink) const {
   std::vector<RunRecord> current(runs.size());
-  // The smallest word first, and of equal words the earlier run first.
-  auto later = [&](std::size_t a, std::size_t b) {
-    if (current[a].key != current[b].key) return current[a].key > current[b].key;
-    const int order = current[a].word.compare(current[b].word);
-    return order != 0 ? order > 0 : a > b;
-  };
-  std::priority_queue<std::size_t, std::vector<std::size_t>, decltype(later)> heap(later);
+  RunHeap heap(current);
   for (std::size_t i = 0; i < runs.size(); ++i) {
     if (read_record(*runs[i], current[i])) heap.push(i);
   }
@@ -330,8 +382,8 @@ void PostingRuns::merge_runs(
     turnEnds.clear();
   };
   while (!heap.empty()) {
+    // The run at the top of the heap stays there until its next record is read.
     std::size_t i = heap.top();
-    heap.pop();
     const RunRecord& head = current[i];
     word = head.word;
     std::uint64_t count = head.count;
@@ -341,13 +393,13 @@ void PostingRuns::merge_runs(
     runs[i]->get_bytes(gaps, head.gapsSize);
     for (;;) {
       if (read_record(*runs[i], current[i])) {
-        heap.push(i);
+        heap.top_moved_on();
       } else {
         runs[i]->remove();
+        heap.pop();
       }
       if (heap.empty() || current[heap.top()].word != word) break;
       i = heap.top();
-      heap.pop();
       const RunRecord& next = current[i];
       count += next.count;
       first = std::min(first, next.first);
