@@ -46,10 +46,9 @@ void EntryRecords::finish() {
 }
 
 void EntryRecords::write_chunk() {
-  // The files of even and of odd numbers have a folder each: creating files in one folder from
-  // several threads makes them wait for each other.
-  const std::string chunkFolder = folder_ + "/e" + std::to_string(chunk_ % 2);
-  if (chunk_ < 2 && mkdir(chunkFolder.c_str(), 0777) != 0 && errno != EEXIST) {
+  const std::string chunkFolder = folder_ + "/e" + std::to_string(folder_of(chunk_));
+  if (chunk_ % (2 * kFilesPerFolder) < 2 && mkdir(chunkFolder.c_str(), 0777) != 0 &&
+      errno != EEXIST) {
     fail_file(141, "cannot create folder " + chunkFolder);
   }
   std::string text = "ZS.e(" + std::to_string(chunk_) + ",[";

@@ -10,7 +10,7 @@
 namespace zenta::search {
 
 /// Writes what a result shows of each entry, kEntriesPerChunk entries a file:
-///   search/e<n % 2>/<n>.js: ZS.e(n, ["anchor", "term", "start of the description", ...]);
+///   search/e<folder_of(n)>/<n>.js: ZS.e(n, ["anchor", "term", "start of the description", ...]);
 /// Several can share the work, each on a thread of its own: part `part` of `parts` writes the
 /// files n with n % parts == part, taking their entries from every batch.
 class EntryRecords {
@@ -26,6 +26,16 @@ class EntryRecords {
   static constexpr std::uint32_t kEntriesPerChunk = 128;
   /// Bytes of a description that a result shows at most.
   static constexpr std::size_t kDescriptionStart = 100;
+  /// Files a folder holds at most.
+  static constexpr std::uint32_t kFilesPerFolder = 128;
+
+  /// The folder of file n: the files of even and of odd numbers have folders of their own,
+  /// kFilesPerFolder files each (e0 and e1 for the first, e2 and e3 for the next, and so on).
+  /// Threads that create files in one folder wait for each other, and creating a file in a
+  /// folder of thousands takes about twice as long as in one of a hundred.
+  static std::uint32_t folder_of(std::uint32_t n) {
+    return 2 * (n / (2 * kFilesPerFolder)) + n % 2;
+  }
 
  private:
   void write_chunk();

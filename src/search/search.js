@@ -2,7 +2,7 @@
 // call ZS (fetch and XHR are refused to pages opened from file://): search/chars.js with the
 // word characters and their folding, search/trie.js with the index's prefixes,
 // search/areas.js with the area pages, then for a query one fragment per word (n<id>.js) and
-// the records of the entries shown (e0/<n>.js for even n, e1/<n>.js for odd). A fragment does
+// the records of the entries shown (e<k>/<n>.js, see recordFolder). A fragment does
 // not name itself: the script element that loads it carries its id. No text from the book
 // ever becomes markup: it is set as text content.
 "use strict";
@@ -10,7 +10,8 @@
 var ZS = (function () {
   var MAX_WORD_BYTES = 100; // the writer cuts words to as many bytes of UTF-8
   var SHOWN = 100;
-  var ENTRIES_PER_CHUNK = 128; // as the writer puts in one e<n % 2>/<n>.js
+  var ENTRIES_PER_CHUNK = 128; // as the writer puts in one e<k>/<n>.js
+  var FILES_PER_FOLDER = 128; // of even, or of odd n
   var DIGITS = "0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz-_";
 
   var wordRanges = [];
@@ -248,9 +249,15 @@ var ZS = (function () {
     return areas[low];
   }
 
+  // The folder of records file n: e0 and e1 hold the first files of even and of odd n, e2
+  // and e3 the next, FILES_PER_FOLDER each.
+  function recordFolder(n) {
+    return 2 * Math.floor(n / (2 * FILES_PER_FOLDER)) + (n % 2);
+  }
+
   async function record(entry) {
     var chunk = Math.floor(entry / ENTRIES_PER_CHUNK);
-    if (!chunks.has(chunk)) await load("search/e" + (chunk % 2) + "/" + chunk + ".js");
+    if (!chunks.has(chunk)) await load("search/e" + recordFolder(chunk) + "/" + chunk + ".js");
     var records = chunks.get(chunk) || [];
     var at = (entry % ENTRIES_PER_CHUNK) * 3;
     return { anchor: records[at], term: records[at + 1], description: records[at + 2] };

@@ -2,39 +2,53 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <cstdlib>
 #include <fstream>
 #include <map>
 #include <sstream>
 #include <string>
 
 #include "ends_run.h"
+#include "search/entry_records.h"
 #include "search/search_index_writer.h"
 #include "test_support.h"
 
 namespace zenta::search {
 namespace {
 
-// The index's folders in a book's folder, the deepest first.
-const char* const kIndexFolders[] = {"/search/e1", "/search/e0", "/search", ""};
+// Every file under `folder` (its subfolders too) with its bytes, by its path below `folder`.
+void add_files_of(const std::string& folder, const std::string& sub,
+                  std::map<std::string, std::string>& files) {
+  DIR* dir = opendir((folder + sub).c_str());
+  if (dir == nullptr) return;
+  while (dirent* item = readdir(dir)) {
+    const std::string name = item->d_name;
+    if (name == "." || name == "..") continue;
+    const std::string path = folder + sub + "/" + name;
+    struct stat info;
+    if (stat(path.c_str(), &info) != 0) continue;
+    if (S_ISDIR(info.st_mode)) {
+      add_files_of(folder, sub + "/" + name, files);
+      continue;
+    }
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream bytes;
+    bytes << in.rdbuf();
+    files[sub + "/" + name] = bytes.str();
+  }
+  closedir(dir);
+}
 
-// Every file of the index's folders under `folder` with its bytes.
 std::map<std::string, std::string> files_of(const std::string& folder) {
   std::map<std::string, std::string> files;
-  for (const std::string sub : kIndexFolders) {
-    DIR* dir = opendir((folder + sub).c_str());
-    if (dir == nullptr) continue;
-    while (dirent* item = readdir(dir)) {
-      const std::string path = folder + sub + "/" + item->d_name;
-      struct stat info;
-      if (stat(path.c_str(), &info) != 0 || !S_ISREG(info.st_mode)) continue;
-      std::ifstream in(path, std::ios::binary);
-      std::stringstream bytes;
-      bytes << in.rdbuf();
-      files[sub + "/" + item->d_name] = bytes.str();
-    }
-    closedir(dir);
-  }
+  add_files_of(folder, "", files);
   return files;
+}
+
+// Removes a book's folder written by a test.
+void remove_folder(const std::string& folder) {
+  std::string command = "rm -rf '" + folder + "'";
+  ASSERT_EQ(std::system(command.c_str()), 0);
 }
 
 // Leaves of 2 KiB by default, so that the book has split prefixes and shared leaves.
@@ -55,8 +69,7 @@ std::map<std::string, std::string> write_book(unsigned helpers,
     writer.finish({"Book", "style.css", "index.html"});
   }
   auto files = files_of(folder);
-  for (const auto& [name, bytes] : files) std::remove((folder + name).c_str());
-  for (const std::string sub : kIndexFolders) rmdir((folder + sub).c_str());
+  remove_folder(folder);
   return files;
 }
 
@@ -124,12 +137,50 @@ TEST(SearchIndexWriter, TermsFirstWordHasAListOnlyWhereTheWholeTermDoesNotBeginW
     writer.finish({"Book", "style.css", "index.html"});
   }
   const auto book = files_of(folder);
-  for (const auto& [name, bytes] : book) std::remove((folder + name).c_str());
-  for (const std::string sub : kIndexFolders) rmdir((folder + sub).c_str());
+  remove_folder(folder);
   const std::map<std::string, std::string> expected{
       {"b.zip", "0"}, {"zip", "0"}, {"-read.me", "1"}, {"read", "1"}, {"me", "1"}, {"setup", "2"},
       {"x", "3"},     {"y", "3"},   {"d.txt", "4"},    {"txt", "4"},  {"d", "4"}};
   EXPECT_EQ(fragment_words(book), expected);
+}
+
+// The records files of even and of odd numbers have folders of their own, 128 files each:
+// e0 and e1 hold files 0 to 255, e2 and e3 the next 256.
+TEST(SearchIndexWriter, RecordsFilesFillFoldersOf128) {
+  constexpr std::uint32_t kEntries = 260 * 128 + 5;  // 261 files, the last of five entries
+  for (const unsigned helpers : {0u, 2u}) {
+    char pattern[] = "/tmp/zenta-search-records-XXXXXX";
+    const std::string folder = mkdtemp(pattern);
+    {
+      SearchIndexWriter writer(folder, helpers);
+      writer.begin_area("area-001.html", "Area");
+      for (std::uint32_t k = 0; k < kEntries; ++k) {
+        writer.add_entry("F" + std::to_string(k) + ".ZIP", "a file", "f" + std::to_string(k + 1));
+      }
+      writer.finish({"Book", "style.css", "index.html"});
+    }
+    std::map<std::string, std::size_t> perFolder;
+    std::size_t records = 0;
+    for (const auto& [name, bytes] : files_of(folder)) {
+      if (name.rfind("/search/e", 0) != 0) continue;
+      const std::size_t slash = name.find('/', 9);
+      const std::uint32_t n = static_cast<std::uint32_t>(std::stoul(name.substr(slash + 1)));
+      EXPECT_EQ(name, "/search/e" + std::to_string(EntryRecords::folder_of(n)) + "/" +
+                          std::to_string(n) + ".js");
+      EXPECT_EQ(bytes.rfind("ZS.e(" + std::to_string(n) + ",[\"f" + std::to_string(n * 128 + 1) +
+                                "\",\"F" + std::to_string(n * 128) + ".ZIP\",",
+                            0),
+                0u)
+          << name;
+      ++perFolder[name.substr(0, slash)];
+      ++records;
+    }
+    EXPECT_EQ(records, 261u) << helpers;
+    const std::map<std::string, std::size_t> expected = {
+        {"/search/e0", 128}, {"/search/e1", 128}, {"/search/e2", 3}, {"/search/e3", 2}};
+    EXPECT_EQ(perFolder, expected) << helpers;
+    remove_folder(folder);
+  }
 }
 
 // A folder of the index that cannot be made on a helper thread (the records' first, where a
