@@ -117,4 +117,13 @@ std::uint32_t EntrySet::count() {
   return count;
 }
 
+std::int64_t EntrySet::last_entry() const {
+  for (std::size_t word = bits_.size(); word-- > 0;) {
+    if (bits_[word] != 0) {
+      return static_cast<std::int64_t>(64 * word) + 63 - std::countl_zero(bits_[word]);
+    }
+  }
+  return -1;
+}
+
 }  // namespace zenta::search

@@ -33,6 +33,18 @@ class EntrySet {
 
   /// True once it is a bit set.
   bool dense() const { return dense_; }
+  /// Of a bit set: its last entry, or -1 when it holds none.
+  std::int64_t last_entry() const;
+  /// Of a bit set: the six bits of entries 6k to 6k + 5 (bit i for entry 6k + i), for k up to
+  /// that of the last entry.
+  unsigned six_bits(std::size_t k) const {
+    const std::size_t bit = 6 * k;
+    const std::size_t word = bit / 64;
+    const std::size_t shift = bit % 64;
+    std::uint64_t value = bits_[word] >> shift;
+    if (shift > 58 && word + 1 < bits_.size()) value |= bits_[word + 1] << (64 - shift);
+    return static_cast<unsigned>(value & 63);
+  }
   /// Of a bit set: calls visit(first, bits) for every byte of it that holds an entry, in
   /// order, until it returns false: bit i of `bits` stands for entry first + i.
   template <typename Visit>

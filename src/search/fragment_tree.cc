@@ -212,9 +212,16 @@ void FragmentTree::write_summary(Node& node) {
   lastSummary_ = {node.key, next_file(node.key, true, path), count, shownCount};
   std::string body = "ZS.f([\"";
   const std::size_t listStart = body.size();
+  const std::size_t limit = limits_.listChars;
+  if (write_map(node, count, body)) {
+    body += "\",";
+    body += std::to_string(shownCount);
+    body += "],null);\n";
+    writes_->write_text(std::move(path), std::move(body));
+    return;
+  }
   // The list is written in place, in room that grows as it fills: it stops once it has
   // reached the limit, so it ends at most one code past that.
-  const std::size_t limit = limits_.listChars;
   // Room for about a character an entry (the gaps of a long list are mostly short), so that
   // it mostly needs no more.
   std::size_t room = std::min<std::size_t>(limit, count + count / 4 + 64) + kMaxGapCode;
@@ -266,6 +273,26 @@ void FragmentTree::write_summary(Node& node) {
   body += std::to_string(shownCount);
   body += "],null);\n";
   writes_->write_text(std::move(path), std::move(body));
+}
+
+// Many entries, most of them one or two apart, take fewer characters as a map of the book's
+// entries than as their gaps (at least a character each): "~", then six entries a character
+// of the posting digits, bit i of the k-th for entry 6k + i, up to the last entry, or, cut to
+// the limit, its first ones. A few entries cost little either way and keep their gaps.
+bool FragmentTree::write_map(Node& node, std::uint32_t count, std::string& body) {
+  constexpr std::uint32_t kFewest = 256;
+  const std::size_t limit = limits_.listChars;
+  if (!node.entries.dense() || count < kFewest || limit == 0) return false;
+  const std::size_t mapChars = static_cast<std::size_t>(node.entries.last_entry() / 6) + 1;
+  if (mapChars >= count) return false;
+  const std::size_t written = std::min(mapChars, limit);
+  body += '~';
+  const std::size_t at = body.size();
+  body.resize(at + written);
+  for (std::size_t k = 0; k < written; ++k) {
+    body[at + k] = kPostingDigits[node.entries.six_bits(k)];
+  }
+  return true;
 }
 
 // Splits the leaf, the deepest open prefix, which `word` (not yet in it) made too large: its

@@ -31,6 +31,7 @@ struct FragmentLimits {
 /// split prefix share a file. `ZS.t([...])` in trie.js names the file of every prefix that
 /// has one, so a query loads exactly one file per word:
 ///   n<id>.js: ZS.f(["gaps", count] or null, ["word", "gaps", count, ...] or null);
+///   (a prefix's "gaps" of many entries close together are a map instead, see write_map)
 ///   (a negative count -n: at least n, when a word under the prefix kept only its first
 ///   entries in the merge and the others are not known here)
 ///   trie.js:  ZS.t(["prefix", 2 * id + split, ...]), id -1 for a split prefix without file.
@@ -101,6 +102,8 @@ class FragmentTree {
   void make_growing_file(Node& node);
   void write_leaf(Node& node);
   void write_summary(Node& node);
+  // Writes the entries of a large summary as a map when that is shorter; false when not.
+  bool write_map(Node& node, std::uint32_t count, std::string& body);
   std::int64_t next_file(const std::string& key, bool split, std::string& path);
   void pack_leaf(Node& parent, std::string_view key, const RecordList& records, std::size_t begin,
                  std::size_t end);

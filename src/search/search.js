@@ -124,6 +124,7 @@ var ZS = (function () {
   // list is whole (Infinity when it is whole), total: the number of all, or null if unknown}
 
   function decode(code) {
+    if (code.charAt(0) === "~") return decodeMap(code);
     var list = [];
     var entry = -1;
     var value = 0;
@@ -134,6 +135,19 @@ var ZS = (function () {
         entry += value + 1;
         list.push(entry);
         value = 0;
+      }
+    }
+    return list;
+  }
+
+  // A map of the book's entries after its "~", six a character: bit i of the k-th character
+  // stands for entry 6k + i.
+  function decodeMap(code) {
+    var list = [];
+    for (var k = 1; k < code.length; k++) {
+      var bits = digitOf.get(code.charCodeAt(k));
+      for (var i = 0; i < 6; i++) {
+        if (bits & (1 << i)) list.push(6 * (k - 1) + i);
       }
     }
     return list;

@@ -8,7 +8,7 @@ work=$3
 zenta=$4
 
 rm -rf "$work"
-mkdir -p "$work/book" "$work/capped" "$work/cases"
+mkdir -p "$work/book" "$work/capped" "$work/mapped" "$work/cases"
 
 {
   printf 'area\tOS/2 Communication\n'
@@ -30,6 +30,20 @@ mkdir -p "$work/book" "$work/capped" "$work/cases"
 # Fragments so small that "common" and "file" keep only their first entries.
 "$search_book" "$work/capped" "$work/entries.tsv" 200 8
 "$search_book" "$work/cases" --word-cases "$word_cases"
+# Fragments so small that short prefixes are split: the entries of "c" are a map.
+{
+  printf 'area\tMany\n'
+  n=1
+  while [ "$n" -le 400 ]; do
+    printf 'entry\tCOMMON%d.ZIP\tA common file, number %d\n' "$n" "$n"
+    n=$((n + 1))
+  done
+} > "$work/many.tsv"
+"$search_book" "$work/mapped" "$work/many.tsv" 200 100000
+if ! grep -q '^ZS.f(\["~' "$work/mapped/search/"n*.js; then
+  echo "FAIL: no prefix of $work/mapped has its entries as a map"
+  exit 1
+fi
 
 page=""
 open_page() {  # open_page FILE_URL [chromium options]: the page as the browser shows it
@@ -114,6 +128,16 @@ shows '150 entries match “common” or more.'
 search capped 'common+file'
 shows 'or more.'
 shows 'the results are incomplete'
+
+# A prefix whose entries are a map finds them all, alone and with another word.
+search mapped c
+shows '400 entries match “c”. The first 100 are shown.'
+shows 'href="area-001.html#f1"><code>COMMON1.ZIP</code>'
+shows 'COMMON100.ZIP'
+lacks 'COMMON101.ZIP'
+results 100
+search mapped 'c+number'
+shows '400 entries match “c number”.'
 
 # Without scripts the search page says what it needs (a browser without scripts shows what
 # <noscript> holds; headless Chromium cannot show a page with scripts off).

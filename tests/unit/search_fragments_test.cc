@@ -232,6 +232,49 @@ TEST(SearchFragments, PrefixOfACutListCountsAtLeastItsEntries) {
   remove_folder(folder);
 }
 
+// A prefix of many entries close together has them as a map of the book's entries: "~", then
+// six entries a character, bit i of the k-th for entry 6k + i (here every third entry of 0
+// to 1499: bits 0 and 3, "9", in each character); cut to the limit, its first characters.
+// Fewer entries, or entries far apart, keep their gaps.
+TEST(SearchFragments, DenseSummaryIsAMapOfTheEntries) {
+  std::vector<std::uint32_t> thirds, sparse;
+  for (std::uint32_t entry = 0; entry < 1500; entry += 3) thirds.push_back(entry);
+  for (std::uint32_t entry = 0; entry < 300 * 7; entry += 7) sparse.push_back(entry);
+  const struct {
+    std::vector<std::uint32_t> entries;
+    std::size_t limit;
+    std::string summary;
+  } cases[] = {
+      {thirds, 1000, "~" + std::string(250, '9')},
+      {thirds, 40, "~" + std::string(40, '9')},
+      {std::vector<std::uint32_t>(thirds.begin(), thirds.begin() + 255), 1000,
+       "0" + std::string(254, '2')},                // too few for a map
+      {sparse, 1000, "0" + std::string(299, '6')},  // a map would be longer
+  };
+  for (const auto& c : cases) {
+    const std::string folder = temp_folder();
+    {
+      FragmentTree tree(folder, 3000, {30, c.limit, 8});
+      std::vector<std::uint32_t> odd, even;
+      for (std::size_t k = 0; k < c.entries.size(); ++k) {
+        (k % 2 == 0 ? even : odd).push_back(c.entries[k]);
+      }
+      add_words(tree, {{"ab", even}, {"ac", odd}});
+      tree.finish();
+    }
+    // The file of the prefix "a", as trie.js names it (2 * id + 1 for a split prefix).
+    const std::string trie = read(folder + "/trie.js");
+    const std::size_t named = trie.find("\"a\",");
+    ASSERT_NE(named, std::string::npos) << trie;
+    const std::string text =
+        read(folder + "/n" + std::to_string(std::stoul(trie.substr(named + 4)) / 2) + ".js");
+    ASSERT_EQ(text.rfind("ZS.f([\"", 0), 0u) << text;
+    const std::string summary = text.substr(7, text.find('"', 7) - 7);
+    EXPECT_EQ(summary, c.summary) << c.limit;
+    remove_folder(folder);
+  }
+}
+
 TEST(SearchFragments, SmallIndexIsOneLeafAndAnEmptyOneHasNone) {
   const std::string folder = temp_folder();
   {
