@@ -1,6 +1,9 @@
 #pragma once
 
+#include <bit>
 #include <cstddef>
+#include <cstdint>
+#include <cstring>
 #include <string>
 #include <string_view>
 
@@ -149,38 +152,85 @@ class WordSplitter {
     return padded_.data();
   }
 
-  // The words of the `size` bytes at `p`, which may be read a block past their end.
+  // Words are looked for in windows of 64 bytes: one mask of word bytes and one of bytes 0x80
+  // and up serve all the words that begin in a window.
+  static constexpr std::size_t kWindow = 64;
+
+  // The text with its capitals A-Z made small (every other byte as it is), then zero bytes
+  // for a window past its end; `p` may be read a block past the end.
+  const char* fold_ascii(const char* p, std::size_t size) {
+    // The room of a huge description is not kept for the ordinary texts after it.
+    constexpr std::size_t kKept = 64 << 10;
+    const std::size_t room = size + kWindow + ascii_block::kSize;
+    if (folded_.size() > kKept && room <= kKept) std::string().swap(folded_);
+    if (folded_.size() < room) folded_.resize(room);
+    char* const out = folded_.data();
+    for (std::size_t at = 0; at < size; at += ascii_block::kSize)
+      ascii_block::fold(p + at, out + at);
+    std::memset(out + size, 0, kWindow);
+    return out;
+  }
+
+  // The masks of the window at `f` (bit i for byte i): the zero bytes past the text's end are
+  // neither.
+  static void window_masks(const char* f, std::uint64_t& words, std::uint64_t& others) {
+    words = 0;
+    others = 0;
+    for (std::size_t k = 0; k < kWindow / ascii_block::kSize; ++k) {
+      const std::size_t shift = k * ascii_block::kSize;
+      words |= std::uint64_t{ascii_block::word_bytes(f + shift)} << shift;
+      others |= std::uint64_t{ascii_block::other_bytes(f + shift)} << shift;
+    }
+  }
+
+  // The words of the `size` bytes at `p`, which may be read a block past their end. Most
+  // words are ASCII and shorter than a window: found by the masks and handed over where they
+  // lie in the folded text. A word next to a byte 0x80 or up, or as long as a window, is
+  // taken a character at a time.
   template <typename Sink>
   void split_at(const char* p, std::size_t size, Sink& sink) {
-    namespace block = ascii_block;
+    const char* const f = fold_ascii(p, size);
     const std::string_view text(p, size);
     std::size_t at = 0;
+    std::size_t base = 0;  // where the window of the masks begins
+    std::uint64_t words = 0;
+    std::uint64_t others = 0;
+    bool windowed = false;
     while (at < size) {
-      const unsigned inText = in_text(size - at);
-      const unsigned words = block::word_bytes(p + at) & inText;
-      const unsigned others = block::other_bytes(p + at) & inText;
-      if ((words | others) == 0) {
-        at += block::kSize;
+      if (!windowed || at - base >= kWindow) {
+        base = at;
+        window_masks(f + base, words, others);
+        windowed = true;
+      }
+      const auto from = static_cast<unsigned>(at - base);
+      const std::uint64_t ahead = (words | others) >> from;
+      if (ahead == 0) {
+        at = base + kWindow;
+        windowed = false;
         continue;
       }
-      const unsigned skip = block::first_bit(words | others);
-      at += skip;
-      // Most words are ASCII and shorter than a block: found, folded and copied at once. The
-      // block that found the word's start mostly holds its end too.
-      unsigned length = block::first_bit(~(words >> skip));
-      unsigned after = others >> skip;
-      if (length >= block::kSize - skip) {
-        const unsigned rest = in_text(size - at);
-        length = block::first_bit(~(block::word_bytes(p + at) & rest));
-        after = length < block::kSize ? block::other_bytes(p + at) & rest : 1u << length;
-      }
-      if (length > 0 && length < block::kSize && ((after >> length) & 1) == 0) {
-        block::fold(p + at, word_);
-        sink(std::string_view(word_, length), word_key_padded(word_, length));
-        at += length;
+      const unsigned start = from + static_cast<unsigned>(std::countr_zero(ahead));
+      at = base + start;
+      if (((others >> start) & 1) != 0) {
+        at = take_word(text, at, sink);
         continue;
       }
-      at = take_word(text, at, sink);
+      const unsigned end = start + static_cast<unsigned>(std::countr_one(words >> start));
+      if (end >= kWindow) {
+        if (start == 0) {
+          at = take_word(text, at, sink);
+        } else {
+          windowed = false;  // it may go on past the window: look again from its start
+        }
+        continue;
+      }
+      if (((others >> end) & 1) != 0) {  // a letter past ASCII may go on with it
+        at = take_word(text, at, sink);
+        continue;
+      }
+      const std::size_t length = end - start;
+      sink(std::string_view(f + at, length), word_key_padded(f + at, length));
+      at += length;
     }
   }
 
@@ -214,6 +264,7 @@ class WordSplitter {
   }
 
   std::string padded_;
+  std::string folded_;
   char word_[kWordRoom];
 };
 
