@@ -83,6 +83,15 @@ TEST(SearchWords, AsciiNextToOtherBytesAndCutsInsideAFolding) {
       {"x" + std::string(14, ' ') + "Y\xC3\x9C" + "Z", "x y\xC3\xBC" + std::string("z")},
       {std::string(15, '-') + "\xC3\x9C" + "-ab", "\xC3\xBC ab"},
       {std::string("ab\0cd", 5), "ab cd"},
+      // and in windows of 64 bytes: words across a window's end, as long as one, and other
+      // bytes where one ends.
+      {std::string(60, ' ') + "ABCDEFGH z", "abcdefgh z"},
+      {std::string(63, 'A') + " b", std::string(63, 'a') + " b"},
+      {std::string(64, 'A') + " b", std::string(64, 'a') + " b"},
+      {"b " + std::string(65, 'A'), "b " + std::string(65, 'a')},
+      {std::string(62, '-') + "AB\xC3\x9C" + "CD", "ab\xC3\xBC" + std::string("cd")},
+      {std::string(63, '-') + "\xC3\x9C" + "-ab", "\xC3\xBC ab"},
+      {"x" + std::string(126, ' ') + "YZ", "x yz"},
   };
   for (const auto& c : cases) EXPECT_EQ(words_of(c.text), c.words) << c.text;
   EXPECT_EQ(fold_text(a99 + "\xE1\xBA\x9E"), a99 + "s");  // ẞ folds to ss
