@@ -267,6 +267,7 @@ PostingRuns::PostingRuns(std::string spillPrefix, std::size_t budgetBytes, std::
   // moment the old and the new list, half again the budget); a large block is mapped apart,
   // and its pages take memory only once words fill them.
   gathered_.reserve(std::min<std::size_t>(budgetBytes / kWordOverhead + 1, 1 << 20));
+  grow_slots();
 }
 
 void PostingRuns::grow_slots() {
@@ -279,10 +280,17 @@ void PostingRuns::grow_slots() {
   }
   usedBytes_ += (bigger.size() - slots_.size()) * sizeof(std::uint32_t);
   slots_ = std::move(bigger);
+  slotMask_ = slots_.size() - 1;
 }
 
 void PostingRuns::insert(std::string_view word, const WordKey& key, std::uint32_t entry,
                          std::size_t slot) {
+  // The table is kept at most half full; a new word may make it grow, and its slot move.
+  if (2 * (gathered_.size() + 1) > slots_.size()) {
+    grow_slots();
+    slot = key.hash & slotMask_;
+    while (slots_[slot] != 0) slot = (slot + 1) & slotMask_;
+  }
   slots_[slot] = static_cast<std::uint32_t>(gathered_.size() + 1);
   Gathered fresh{key.head,
                  static_cast<std::uint32_t>(key.hash),
@@ -483,7 +491,8 @@ void PostingRuns::merge_fewer(std::vector<std::unique_ptr<SpillFile>>& runs, std
 }
 
 void PostingRuns::release() {
-  std::vector<std::uint32_t>().swap(slots_);
+  std::vector<std::uint32_t>(1, 0).swap(slots_);  // a table of one slot: it grows as it fills
+  slotMask_ = 0;
   std::vector<Gathered>().swap(gathered_);
   std::string().swap(words_);
   usedBytes_ = 0;

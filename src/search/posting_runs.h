@@ -36,10 +36,8 @@ class PostingRuns {
       if (usedBytes_ >= budgetBytes_) spill();
       currentEntry_ = entry;
     }
-    if (2 * (gathered_.size() + 1) > slots_.size()) grow_slots();
-    const std::size_t mask = slots_.size() - 1;
     const auto hash = static_cast<std::uint32_t>(key.hash);
-    for (std::size_t at = hash & mask;; at = (at + 1) & mask) {
+    for (std::size_t at = hash & slotMask_;; at = (at + 1) & slotMask_) {
       const std::uint32_t slot = slots_[at];
       if (slot == 0) {
         insert(word, key, entry, at);
@@ -151,6 +149,7 @@ class PostingRuns {
   std::size_t spillNumber_ = 0;
   // An open-addressing table of the gathered words: slots hold an index into gathered_ + 1.
   std::vector<std::uint32_t> slots_;
+  std::size_t slotMask_ = 0;  // slots_.size() - 1
   std::vector<Gathered> gathered_;
   std::string words_;
   std::vector<std::unique_ptr<SpillFile>> runs_;

@@ -191,46 +191,36 @@ class WordSplitter {
   void split_at(const char* p, std::size_t size, Sink& sink) {
     const char* const f = fold_ascii(p, size);
     const std::string_view text(p, size);
-    std::size_t at = 0;
-    std::size_t base = 0;  // where the window of the masks begins
-    std::uint64_t words = 0;
-    std::uint64_t others = 0;
-    bool windowed = false;
-    while (at < size) {
-      if (!windowed || at - base >= kWindow) {
-        base = at;
-        window_masks(f + base, words, others);
-        windowed = true;
-      }
-      const auto from = static_cast<unsigned>(at - base);
-      const std::uint64_t ahead = (words | others) >> from;
-      if (ahead == 0) {
-        at = base + kWindow;
-        windowed = false;
-        continue;
-      }
-      const unsigned start = from + static_cast<unsigned>(std::countr_zero(ahead));
-      at = base + start;
-      if (((others >> start) & 1) != 0) {
-        at = take_word(text, at, sink);
-        continue;
-      }
-      const unsigned end = start + static_cast<unsigned>(std::countr_one(words >> start));
-      if (end >= kWindow) {
-        if (start == 0) {
-          at = take_word(text, at, sink);
-        } else {
-          windowed = false;  // it may go on past the window: look again from its start
+    std::size_t base = 0;  // where the window begins
+    while (base < size) {
+      std::uint64_t words;
+      std::uint64_t others;
+      window_masks(f + base, words, others);
+      std::size_t next = base + kWindow;  // where the next window begins
+      // The bytes of the window not yet looked at that begin a word or are 0x80 and up.
+      std::uint64_t pending = words | others;
+      while (pending != 0) {
+        const auto start = static_cast<unsigned>(std::countr_zero(pending));
+        const unsigned end = start + static_cast<unsigned>(std::countr_one(words >> start));
+        if (end >= kWindow && start > 0) {  // it may go on past the window: one from its start
+          next = base + start;
+          break;
         }
-        continue;
+        if (end >= kWindow || ((others >> start) & 1) != 0 || ((others >> end) & 1) != 0) {
+          // As long as a window, not ASCII, or followed by a letter that may not be.
+          const std::size_t after = take_word(text, base + start, sink);
+          if (after - base >= kWindow) {
+            next = after;
+            break;
+          }
+          pending &= ~std::uint64_t{0} << (after - base);
+          continue;
+        }
+        sink(std::string_view(f + base + start, end - start),
+             word_key_padded(f + base + start, end - start));
+        pending &= ~std::uint64_t{0} << end;
       }
-      if (((others >> end) & 1) != 0) {  // a letter past ASCII may go on with it
-        at = take_word(text, at, sink);
-        continue;
-      }
-      const std::size_t length = end - start;
-      sink(std::string_view(f + at, length), word_key_padded(f + at, length));
-      at += length;
+      base = next;
     }
   }
 
