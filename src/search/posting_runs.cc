@@ -1,6 +1,7 @@
 #include "search/posting_runs.h"
 
 #include <algorithm>
+#include <bit>
 #include <cstdint>
 #include <cstring>
 
@@ -273,14 +274,16 @@ PostingRuns::PostingRuns(std::string spillPrefix, std::size_t budgetBytes, std::
 void PostingRuns::grow_slots() {
   std::vector<std::uint32_t> bigger(slots_.empty() ? 4096 : 2 * slots_.size(), 0);
   const std::size_t mask = bigger.size() - 1;
+  const unsigned shift = 32 - static_cast<unsigned>(std::countr_zero(bigger.size()));
   for (std::uint32_t i = 0; i < gathered_.size(); ++i) {
-    std::size_t at = gathered_[i].hash & mask;
+    std::size_t at = gathered_[i].hash >> shift;
     while (bigger[at] != 0) at = (at + 1) & mask;
     bigger[at] = i + 1;
   }
   usedBytes_ += (bigger.size() - slots_.size()) * sizeof(std::uint32_t);
   slots_ = std::move(bigger);
-  slotMask_ = slots_.size() - 1;
+  slotMask_ = mask;
+  slotShift_ = shift;
 }
 
 void PostingRuns::insert(std::string_view word, const WordKey& key, std::uint32_t entry,
@@ -288,12 +291,12 @@ void PostingRuns::insert(std::string_view word, const WordKey& key, std::uint32_
   // The table is kept at most half full; a new word may make it grow, and its slot move.
   if (2 * (gathered_.size() + 1) > slots_.size()) {
     grow_slots();
-    slot = key.hash & slotMask_;
+    slot = static_cast<std::size_t>(key.hash >> 32) >> slotShift_;
     while (slots_[slot] != 0) slot = (slot + 1) & slotMask_;
   }
   slots_[slot] = static_cast<std::uint32_t>(gathered_.size() + 1);
   Gathered fresh{key.head,
-                 static_cast<std::uint32_t>(key.hash),
+                 static_cast<std::uint32_t>(key.hash >> 32),
                  static_cast<std::uint32_t>(words_.size()),
                  static_cast<std::uint32_t>(word.size()),
                  entry,
@@ -493,6 +496,7 @@ void PostingRuns::merge_fewer(std::vector<std::unique_ptr<SpillFile>>& runs, std
 void PostingRuns::release() {
   std::vector<std::uint32_t>(1, 0).swap(slots_);  // a table of one slot: it grows as it fills
   slotMask_ = 0;
+  slotShift_ = 32;
   std::vector<Gathered>().swap(gathered_);
   std::string().swap(words_);
   usedBytes_ = 0;

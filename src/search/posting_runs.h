@@ -36,8 +36,8 @@ class PostingRuns {
       if (usedBytes_ >= budgetBytes_) spill();
       currentEntry_ = entry;
     }
-    const auto hash = static_cast<std::uint32_t>(key.hash);
-    for (std::size_t at = hash & slotMask_;; at = (at + 1) & slotMask_) {
+    const auto hash = static_cast<std::uint32_t>(key.hash >> 32);
+    for (std::size_t at = std::size_t{hash} >> slotShift_;; at = (at + 1) & slotMask_) {
       const std::uint32_t slot = slots_[at];
       if (slot == 0) {
         insert(word, key, entry, at);
@@ -95,7 +95,7 @@ class PostingRuns {
   // A word gathered since the last spill: its text in words_, its entries so far.
   struct Gathered {
     std::uint64_t head;  // of its WordKey
-    std::uint32_t hash;  // the low half of its WordKey's
+    std::uint32_t hash;  // the high half of its WordKey's
     std::uint32_t wordAt;
     std::uint32_t wordSize;
     std::uint32_t first;
@@ -150,6 +150,7 @@ class PostingRuns {
   // An open-addressing table of the gathered words: slots hold an index into gathered_ + 1.
   std::vector<std::uint32_t> slots_;
   std::size_t slotMask_ = 0;  // slots_.size() - 1
+  unsigned slotShift_ = 32;   // a hash's high bits that number a slot: 32 less their count
   std::vector<Gathered> gathered_;
   std::string words_;
   std::vector<std::unique_ptr<SpillFile>> runs_;

@@ -11,7 +11,7 @@ namespace zenta::search {
 /// What gathering keeps of a word beside its bytes: its first eight bytes as a big-endian
 /// number (zero after a shorter word's end), so that comparing two heads orders two words as
 /// their first bytes do and a word of at most eight bytes is told apart without reading its
-/// text; and a hash of all its bytes for the gathering's table.
+/// text; and a hash of all its bytes, whose high bits the gathering's table uses.
 struct WordKey {
   std::uint64_t head = 0;
   std::uint64_t hash = 0;
@@ -26,16 +26,12 @@ inline std::uint64_t load_be64(const char* p) {
   return value;
 }
 
-// Mixes one eight-byte piece into the hash (a multiply and a fold: words are short, most
-// fit one piece).
+// Multiplying mixes every bit of a piece into the high bits of the product, which is why those
+// are the ones used: most words fit one piece and cost one multiply. A word holds no zero
+// byte, so the zeros after its end need no count of its bytes beside them.
+inline constexpr std::uint64_t kMix = 0x9E3779B97F4A7C15ull;
 inline std::uint64_t mix_piece(std::uint64_t hash, std::uint64_t piece) {
-  hash = (hash ^ piece) * 0x9E3779B97F4A7C15ull;
-  return hash ^ (hash >> 32);
-}
-
-inline WordKey finish_key(std::uint64_t firstPiece, std::uint64_t hash, std::size_t size) {
-  hash = (hash ^ size) * 0xFF51AFD7ED558CCDull;
-  return WordKey{firstPiece, hash ^ (hash >> 29)};
+  return (hash ^ piece) * kMix;
 }
 }  // namespace detail
 
@@ -43,39 +39,42 @@ inline WordKey finish_key(std::uint64_t firstPiece, std::uint64_t hash, std::siz
 /// memory up to the next multiple of eight past the end must be readable (its bytes do not
 /// matter).
 inline WordKey word_key_padded(const char* word, std::size_t size) {
-  constexpr std::uint64_t kStart = 0xCBF29CE484222325ull;
   if (size <= 8) {  // most words: one piece
-    if (size == 0) return detail::finish_key(0, kStart, 0);
+    if (size == 0) return WordKey{0, 0};
     const std::uint64_t piece = detail::load_be64(word) & ~0ull << (64 - 8 * size);
-    return detail::finish_key(piece, detail::mix_piece(kStart, piece), size);
+    return WordKey{piece, piece * detail::kMix};
   }
   const std::uint64_t first = detail::load_be64(word);
-  std::uint64_t hash = detail::mix_piece(kStart, first);
+  std::uint64_t hash = first * detail::kMix;
   for (std::size_t at = 8; at < size; at += 8) {
     std::uint64_t piece = detail::load_be64(word + at);
     if (size - at < 8) piece &= ~0ull << (64 - 8 * (size - at));
     hash = detail::mix_piece(hash, piece);
   }
-  return detail::finish_key(first, hash, size);
+  return WordKey{first, hash};
 }
 
 /// The key of any word (the same as word_key_padded gives).
 inline WordKey word_key(std::string_view word) {
-  std::uint64_t hash = 0xCBF29CE484222325ull;
-  std::uint64_t first = 0;
-  for (std::size_t at = 0; at < word.size(); at += 8) {
+  char padded[8] = {};
+  if (word.size() <= 8) {
+    std::memcpy(padded, word.data(), word.size());
+    return word_key_padded(padded, word.size());
+  }
+  std::uint64_t first = detail::load_be64(word.data());
+  std::uint64_t hash = first * detail::kMix;
+  for (std::size_t at = 8; at < word.size(); at += 8) {
     std::uint64_t piece = 0;
     if (word.size() - at >= 8) {
       piece = detail::load_be64(word.data() + at);
     } else {
-      char tail[8] = {};
-      std::memcpy(tail, word.data() + at, word.size() - at);
-      piece = detail::load_be64(tail);
+      std::memcpy(padded, word.data() + at, word.size() - at);
+      std::memset(padded + (word.size() - at), 0, 8 - (word.size() - at));
+      piece = detail::load_be64(padded);
     }
-    if (at == 0) first = piece;
     hash = detail::mix_piece(hash, piece);
   }
-  return detail::finish_key(first, hash, word.size());
+  return WordKey{first, hash};
 }
 
 }  // namespace zenta::search
