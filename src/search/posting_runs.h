@@ -120,15 +120,20 @@ class PostingRuns {
   }
   void insert(std::string_view word, const WordKey& key, std::uint32_t entry, std::size_t slot);
   void add_entry(Gathered& known, std::uint32_t entry) {
-    const std::size_t before = known.gaps.capacity();
     const std::uint32_t gap = entry - known.last;
-    if (gap <= 32) {
-      known.gaps.push_back(kPostingDigits[gap - 1]);  // its code is one digit
-    } else {
-      append_gap(known.gaps, gap);
-    }
     known.last = entry;
     ++known.count;
+    // Mostly a digit in room the list has: nothing to count.
+    if (gap <= 32 && known.gaps.size() < known.gaps.capacity()) {
+      known.gaps.push_back(kPostingDigits[gap - 1]);
+      return;
+    }
+    add_gap_counted(known, gap);
+  }
+  // Appends the code of `gap`, counting the room the list takes more.
+  void add_gap_counted(Gathered& known, std::uint32_t gap) {
+    const std::size_t before = known.gaps.capacity();
+    append_gap(known.gaps, gap);
     usedBytes_ += known.gaps.capacity() - before;
   }
   void merge_fewer(std::vector<std::unique_ptr<SpillFile>>& runs, std::size_t most);
