@@ -202,12 +202,16 @@ class WordSplitter {
       while (pending != 0) {
         const auto start = static_cast<unsigned>(std::countr_zero(pending));
         const unsigned end = start + static_cast<unsigned>(std::countr_one(words >> start));
-        if (end >= kWindow && start > 0) {  // it may go on past the window: one from its start
+        // A byte 0x80 or up (at the start, the word is empty) or a word as long as a window is
+        // taken a character at a time, and so is a word followed by such a byte, which may be
+        // a letter of it.
+        bool slow = end >= kWindow;
+        if (slow && start > 0) {  // it may go on past the window: one from its start
           next = base + start;
           break;
         }
-        if (end >= kWindow || ((others >> start) & 1) != 0 || ((others >> end) & 1) != 0) {
-          // As long as a window, not ASCII, or followed by a letter that may not be.
+        if (!slow) slow = ((others >> end) & 1) != 0;
+        if (slow) {
           const std::size_t after = take_word(text, base + start, sink);
           if (after - base >= kWindow) {
             next = after;
