@@ -92,8 +92,9 @@ class PostingRuns {
   std::size_t runCount() const { return runs_.size(); }
 
  private:
-  // A word gathered since the last spill: its text in words_, its entries so far.
-  struct Gathered {
+  // A word gathered since the last spill: its text in words_, its entries so far. One to a
+  // cache line: looking a word up reads one line, not two.
+  struct alignas(64) Gathered {
     std::uint64_t head;  // of its WordKey
     std::uint32_t hash;  // the high half of its WordKey's
     std::uint32_t wordAt;
