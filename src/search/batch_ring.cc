@@ -21,7 +21,6 @@ void BatchRing::put(EntryBatch& batch) {
   doneWake_.wait(lock, [&] { return put_ - least_taken() < slots_.size(); });
   writerWaits_ = false;
   std::swap(slots_[put_ % slots_.size()], batch);
-  shares_[put_ % slots_.size()].store(0, std::memory_order_relaxed);  // seen under the lock
   ++put_;
   // A waiting helper is woken once a few batches wait for it: a wake costs about as much as
   // taking a batch, and one a batch took a third of the writer's time.

@@ -1,10 +1,8 @@
 #pragma once
 
-#include <atomic>
 #include <condition_variable>
 #include <cstddef>
 #include <cstdint>
-#include <memory>
 #include <mutex>
 #include <vector>
 
@@ -20,10 +18,7 @@ class BatchRing {
  public:
   /// `slots` batches may wait; `takers` helpers take each of them.
   BatchRing(std::size_t slots, std::size_t takers)
-      : slots_(slots),
-        shares_(new std::atomic<std::uint32_t>[slots]),
-        taken_(takers, 0),
-        sleeping_(takers, false) {}
+      : slots_(slots), taken_(takers, 0), sleeping_(takers, false) {}
 
   /// The writer: puts `batch` into the next slot, once it is free, and gives back in `batch`
   /// the batch that slot held (taken by every helper; to be cleared and filled again).
@@ -34,11 +29,6 @@ class BatchRing {
   const EntryBatch* next(std::size_t taker);
   /// Helper `taker` is done with the batch next() gave it.
   void done(std::size_t taker);
-  /// Of the batch next() gave helper `taker`: a count, zero when the batch was put, that
-  /// helpers sharing out its entries take the numbers of their next pieces from.
-  std::atomic<std::uint32_t>& shares(std::size_t taker) {
-    return shares_[taken_[taker] % slots_.size()];  // taken_[taker] changes only in done()
-  }
 
   /// No more batches come.
   void close();
@@ -50,10 +40,9 @@ class BatchRing {
   std::condition_variable putWake_;   // a batch was put, or the ring closed
   std::condition_variable doneWake_;  // a helper is done with a batch
   std::vector<EntryBatch> slots_;
-  std::unique_ptr<std::atomic<std::uint32_t>[]> shares_;  // one for each slot
-  std::uint64_t put_ = 0;                                 // batches put so far
-  std::vector<std::uint64_t> taken_;                      // batches each helper is done with
-  std::vector<bool> sleeping_;                            // helpers waiting for a batch
+  std::uint64_t put_ = 0;             // batches put so far
+  std::vector<std::uint64_t> taken_;  // batches each helper is done with
+  std::vector<bool> sleeping_;        // helpers waiting for a batch
   bool closed_ = false;
   bool writerWaits_ = false;
 };

@@ -173,12 +173,7 @@ void SearchIndexWriter::start_taking() {
       while (const EntryBatch* batch = ring_->next(i)) {
         if (!failed) {
           try {
-            if (i < records_.size()) {
-              records_[i]->take(*batch);
-            } else {
-              // The gatherers share out each batch as they go: a faster one takes more.
-              gatherers_[i - records_.size()]->take(*batch, ring_->shares(i));
-            }
+            take(i, *batch);
           } catch (const FileFailure& failure) {
             std::lock_guard<std::mutex> lock(failureMutex_);
             helper.failure = failure;

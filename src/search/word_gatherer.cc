@@ -16,21 +16,6 @@ void WordGatherer::take(const EntryBatch& batch) {
   });
 }
 
-void WordGatherer::take(const EntryBatch& batch, std::atomic<std::uint32_t>& shares) {
-  // A gatherer's entries still come in order: each piece it claims comes after the last.
-  const char* const end = batch.text.data() + batch.text.size();
-  std::size_t from = 0;
-  std::size_t to = 0;
-  batch.for_each([&](const EntryBatch::Entry& e, std::uint32_t entry) {
-    const std::size_t index = entry - batch.firstEntry;
-    if (index >= to) {
-      from = std::size_t{shares.fetch_add(1, std::memory_order_relaxed)} * kPieceEntries;
-      to = from + kPieceEntries;
-    }
-    if (index >= from) take_entry(e, entry, end);
-  });
-}
-
 void WordGatherer::take_entry(const EntryBatch::Entry& e, std::uint32_t entry,
                               const char* batchEnd) {
   // The term's first word waits until the whole term is known: a query finds it by any start

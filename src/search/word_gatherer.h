@@ -1,6 +1,5 @@
 #pragma once
 
-#include <atomic>
 #include <cstdint>
 #include <string>
 
@@ -12,8 +11,7 @@ namespace zenta::search {
 
 /// Takes entries apart into their words and gathers them (PostingRuns). Several gatherers can
 /// share the work, each on a thread of its own: gatherer `part` of `parts` takes that share
-/// of the entries of every batch, the first share the first entries, or the gatherers share
-/// out each batch as they go, piece by piece, so that none waits for a slower one.
+/// of the entries of every batch, the first share the first entries.
 class WordGatherer {
  public:
   /// `listCap`: see PostingRuns.
@@ -22,12 +20,6 @@ class WordGatherer {
       : runs_(std::move(spillPrefix), budgetBytes, listCap), part_(part), parts_(parts) {}
 
   void take(const EntryBatch& batch);
-  /// Takes the pieces of `batch` that it claims from `shares` (counted from zero by all the
-  /// gatherers that share the batch), in order, until none is left.
-  void take(const EntryBatch& batch, std::atomic<std::uint32_t>& shares);
-
-  /// Entries of a piece.
-  static constexpr std::uint32_t kPieceEntries = 64;
 
   PostingRuns& runs() { return runs_; }
 
