@@ -7,6 +7,15 @@ word_cases=$2
 work=$3
 zenta=$4
 
+many() {  # many N: an area of N common files
+  printf 'area\tMany\n'
+  n=1
+  while [ "$n" -le "$1" ]; do
+    printf 'entry\tCOMMON%d.ZIP\tA common file, number %d\n' "$n" "$n"
+    n=$((n + 1))
+  done
+}
+
 rm -rf "$work"
 mkdir -p "$work/book" "$work/capped" "$work/mapped" "$work/cases"
 
@@ -18,12 +27,7 @@ mkdir -p "$work/book" "$work/capped" "$work/mapped" "$work/cases"
   printf 'entry\tEVIL.TXT\t</script><script>alert(1)</script> evil\n'
   printf 'area\tGerman <files> & more\n'
   printf 'entry\tUEBER.TXT\t\303\234BER alles: Stra\303\237e\n'
-  printf 'area\tMany\n'
-  n=1
-  while [ "$n" -le 150 ]; do
-    printf 'entry\tCOMMON%d.ZIP\tA common file, number %d\n' "$n" "$n"
-    n=$((n + 1))
-  done
+  many 150
 } > "$work/entries.tsv"
 
 "$search_book" "$work/book" "$work/entries.tsv"
@@ -31,14 +35,7 @@ mkdir -p "$work/book" "$work/capped" "$work/mapped" "$work/cases"
 "$search_book" "$work/capped" "$work/entries.tsv" 200 8
 "$search_book" "$work/cases" --word-cases "$word_cases"
 # Fragments so small that short prefixes are split: the entries of "c" are a map.
-{
-  printf 'area\tMany\n'
-  n=1
-  while [ "$n" -le 400 ]; do
-    printf 'entry\tCOMMON%d.ZIP\tA common file, number %d\n' "$n" "$n"
-    n=$((n + 1))
-  done
-} > "$work/many.tsv"
+many 400 > "$work/many.tsv"
 "$search_book" "$work/mapped" "$work/many.tsv" 200 100000
 if ! grep -q '^ZS.f(\["~' "$work/mapped/search/"n*.js; then
   echo "FAIL: no prefix of $work/mapped has its entries as a map"
