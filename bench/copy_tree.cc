@@ -28,9 +28,9 @@ namespace {
 namespace fs = std::filesystem;
 
 struct Folder {
-  fs::path relative;                // to <from> and <to>
-  std::vector<std::string> names;   // of its files, in name order
-  std::vector<std::string> texts;   // their bytes
+  fs::path relative;               // to <from> and <to>
+  std::vector<std::string> names;  // of its files, in name order
+  std::vector<std::string> texts;  // their bytes
 };
 
 std::vector<Folder> read_tree(const fs::path& from) {
@@ -49,7 +49,8 @@ std::vector<Folder> read_tree(const fs::path& from) {
       }
       std::ifstream in(entry.path(), std::ios::binary);
       folder.names.push_back(name);
-      folder.texts.emplace_back(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+      folder.texts.emplace_back(std::istreambuf_iterator<char>(in),
+                                std::istreambuf_iterator<char>());
     }
     folders.push_back(std::move(folder));
   }
