@@ -1,6 +1,5 @@
 #pragma once
 
-#include <bit>
 #include <cstddef>
 
 #if defined(__SSE2__)
@@ -99,10 +98,5 @@ inline void fold(const char* p, char* out) {
 }
 
 #endif
-
-/// Index of the first set bit of a non-zero mask.
-inline unsigned first_bit(unsigned mask) {
-  return static_cast<unsigned>(std::countr_zero(mask));
-}
 
 }  // namespace zenta::search::ascii_block

@@ -1,5 +1,6 @@
 #include "search/script_string.h"
 
+#include "base/byte_scan.h"
 #include "search/ascii_block.h"
 #include "search/utf8.h"
 
@@ -44,7 +45,7 @@ void append_script_string(std::string& out, std::string_view text) {
           plain += block::kSize;
           continue;
         }
-        plain += block::first_bit(escapes);
+        plain += byte_scan::first_bit(escapes);
         break;
       }
       while (plain < text.size() && is_plain(text[plain])) ++plain;
