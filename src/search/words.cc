@@ -5,6 +5,8 @@
 #include <unicode/utf16.h>
 
 #include <algorithm>
+#include <cstdint>
+#include <cstring>
 
 namespace zenta::search {
 
@@ -38,7 +40,7 @@ std::string_view term_head(std::string_view term) {
   return term;
 }
 
-char* put_folded(char* out, char32_t c) {
+char* put_folded_by_library(char* out, char32_t c) {
   const auto code = static_cast<UChar32>(c);
   if (c >= 0x80 && u_hasBinaryProperty(code, UCHAR_CHANGES_WHEN_CASEFOLDED)) {
     UChar source[2];
@@ -59,6 +61,51 @@ char* put_folded(char* out, char32_t c) {
   }
   if (c >= 'A' && c <= 'Z') c += 'a' - 'A';
   return put_utf8(out, c);
+}
+
+namespace {
+
+// The foldings of the characters of two bytes in UTF-8 (U+0080 to U+07FF: the accented Latin,
+// Greek and Cyrillic letters of most lists), asked of the library once, when the first is
+// needed: asking it for each letter took hundreds of instructions a letter.
+class TwoByteFoldings {
+ public:
+  static constexpr char32_t kFirst = 0x80;
+  static constexpr char32_t kEnd = 0x800;
+
+  TwoByteFoldings() {
+    for (char32_t c = kFirst; c < kEnd; ++c) {
+      Folding& folding = of_[c - kFirst];
+      folding.size = static_cast<std::uint8_t>(put_folded_by_library(folding.bytes, c) - folding.bytes);
+    }
+  }
+
+  char* put(char* out, char32_t c) const {
+    const Folding& folding = of_[c - kFirst];
+    std::memcpy(out, folding.bytes, kMaxFoldedBytes);  // the caller has room for that many
+    return out + folding.size;
+  }
+
+ private:
+  struct Folding {
+    char bytes[kMaxFoldedBytes];
+    std::uint8_t size;
+  };
+  Folding of_[kEnd - kFirst];
+};
+
+const TwoByteFoldings& two_byte_foldings() {
+  static const TwoByteFoldings foldings;
+  return foldings;
+}
+
+}  // namespace
+
+char* put_folded(char* out, char32_t c) {
+  if (c >= TwoByteFoldings::kFirst && c < TwoByteFoldings::kEnd) {
+    return two_byte_foldings().put(out, c);
+  }
+  return put_folded_by_library(out, c);
 }
 
 void append_folded(std::string& out, char32_t c) {

@@ -47,6 +47,10 @@ static_assert(kWordRoom >= (kMaxWordBytes / ascii_block::kSize + 1) * ascii_bloc
 /// table written by the same function.
 char* put_folded(char* out, char32_t c);
 
+/// The same, asking the library each time (put_folded keeps the answers for the characters
+/// most lists hold).
+char* put_folded_by_library(char* out, char32_t c);
+
 /// Appends the case folding of `c` (see put_folded).
 void append_folded(std::string& out, char32_t c);
 
