@@ -31,7 +31,10 @@ bool is_query_blank(char32_t c) {
 }
 
 std::string_view term_head(std::string_view term) {
-  for (std::size_t at = 0; at < term.size();) {
+  // Printable ASCII but the space is no blank: it passes at once.
+  std::size_t at = 0;
+  while (at < term.size() && static_cast<unsigned char>(term[at]) - 0x21u < 0x5Fu) ++at;
+  while (at < term.size()) {
     const std::size_t start = at;
     const auto byte = static_cast<unsigned char>(term[at]);
     const char32_t c = byte < 0x80 ? term[at++] : next_code_point(term, at);
