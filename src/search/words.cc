@@ -31,7 +31,7 @@ bool is_query_blank(char32_t c) {
 }
 
 std::string_view term_head(std::string_view term) {
-  // Printable ASCII but the space is no blank: it passes at once.
+  // Printable ASCII other than the space is never a blank: it is passed over at once.
   std::size_t at = 0;
   while (at < term.size() && static_cast<unsigned char>(term[at]) - 0x21u < 0x5Fu) ++at;
   while (at < term.size()) {
@@ -79,7 +79,8 @@ class TwoByteFoldings {
   TwoByteFoldings() {
     for (char32_t c = kFirst; c < kEnd; ++c) {
       Folding& folding = of_[c - kFirst];
-      folding.size = static_cast<std::uint8_t>(put_folded_by_library(folding.bytes, c) - folding.bytes);
+      folding.size =
+          static_cast<std::uint8_t>(put_folded_by_library(folding.bytes, c) - folding.bytes);
     }
   }
 
