@@ -62,6 +62,26 @@ TEST(ScriptString, EveryByteAtEveryPlaceOfALongTextAsInAShortOne) {
   }
 }
 
+// A character of several bytes across the edge of a block or in the tail, and a text that is
+// all escapes (six times as long written: the room grows as they come).
+TEST(ScriptString, CharactersAcrossBlockEdgesAndTextsOfEscapes) {
+  for (std::size_t at = 0; at <= 34; ++at) {
+    std::string out;
+    append_script_string(out, std::string(at, 'a') + "\xE6\x97\xA5" + "bbbbb");
+    EXPECT_EQ(out, "\"" + std::string(at, 'a') + "\\u65E5bbbbb\"") << at;
+  }
+  std::string text;
+  std::string expected = "x\"";
+  for (int i = 0; i < 100; ++i) {
+    text += "\xF0\x9F\x98\x80<";
+    expected += "\\uD83D\\uDE00\\u003C";
+  }
+  expected += '"';
+  std::string out = "x";  // what the string held before stays
+  append_script_string(out, text);
+  EXPECT_EQ(out, expected);
+}
+
 TEST(PostingCode, GapsRoundTripAndSmallOnesTakeOneCharacter) {
   const std::uint32_t gaps[] = {1, 2, 32, 33, 1024, 1025, 123456789, 0xFFFFFFFFu};
   std::string code;
