@@ -68,8 +68,7 @@ inline WordKey word_key(std::string_view word) {
     if (word.size() - at >= 8) {
       piece = detail::load_be64(word.data() + at);
     } else {
-      std::memcpy(padded, word.data() + at, word.size() - at);
-      std::memset(padded + (word.size() - at), 0, 8 - (word.size() - at));
+      std::memcpy(padded, word.data() + at, word.size() - at);  // the last piece: zeros after it
       piece = detail::load_be64(padded);
     }
     hash = detail::mix_piece(hash, piece);
