@@ -4,6 +4,7 @@
 #include <bit>
 #include <cstdio>
 #include <cstring>
+#include <limits>
 
 #include "search/entry_set.h"
 #include "search/file_failure.h"
@@ -14,6 +15,10 @@
 
 namespace zenta::search {
 
+namespace {
+constexpr std::int64_t kAllKnown = std::numeric_limits<std::int64_t>::max();
+}  // namespace
+
 /// An open prefix: the one of the current word with `depth` characters.
 struct FragmentTree::Node {
   std::string key;
@@ -23,6 +28,7 @@ struct FragmentTree::Node {
   bool summarized = false;           // split, and not the root: it lists all its entries
   EntrySet entries;                  // of all its words, once summarized
   bool cutBelow = false;             // a word under it keeps only its first entries
+  std::int64_t wholeTo = kAllKnown;  // its entries are all there up to this one
   std::uint32_t mostEntries = 0;     // the most entries a word under it has
   std::unique_ptr<ScriptFile> file;  // a leaf too large to hold, written as its words come
   std::string body;                  // what that file still has to get
@@ -203,13 +209,14 @@ void FragmentTree::write_summary(Node& node) {
   // Its entries take in those of each longer prefix: as many as one of them holds means the
   // same ones.
   if (lastSummary_.file >= 0 && lastSummary_.count == count &&
-      lastSummary_.shownCount == shownCount && is_one_longer(lastSummary_.key, node.key)) {
+      lastSummary_.shownCount == shownCount && lastSummary_.wholeTo == node.wholeTo &&
+      is_one_longer(lastSummary_.key, node.key)) {
     name_in_trie(node.key, lastSummary_.file, true);
     lastSummary_.key = node.key;
     return;
   }
   std::string path;
-  lastSummary_ = {node.key, next_file(node.key, true, path), count, shownCount};
+  lastSummary_ = {node.key, next_file(node.key, true, path), count, shownCount, node.wholeTo};
   std::string body = "ZS.f([\"";
   const std::size_t listStart = body.size();
   const std::size_t limit = limits_.listChars;
@@ -221,7 +228,8 @@ void FragmentTree::write_summary(Node& node) {
     return;
   }
   // The list is written in place, in room that grows as it fills: it stops once it has
-  // reached the limit, so it ends at most one code past that.
+  // reached the limit, so it ends at most one code past that, or after the last entry known
+  // to be all there is before it (a reader takes the list as whole up to its last entry).
   // Room for about a character an entry (the gaps of a long list are mostly short), so that
   // it mostly needs no more.
   std::size_t room = std::min<std::size_t>(limit, count + count / 4 + 64) + kMaxGapCode;
@@ -239,7 +247,9 @@ void FragmentTree::write_summary(Node& node) {
       out = begin + used;
     }
   };
+  const std::int64_t wholeTo = node.wholeTo;
   const auto put_entry = [&](std::uint32_t entry) {
+    if (entry > wholeTo) return false;
     make_room(kMaxGapCode);
     out = put_gap(out, static_cast<std::uint32_t>(entry - previous));
     previous = entry;
@@ -247,11 +257,11 @@ void FragmentTree::write_summary(Node& node) {
     return !full;
   };
   if (!full && node.entries.dense()) {
-    // A byte of the set at a time; near the limit an entry at a time, to stop where it is
-    // reached.
+    // A byte of the set at a time; near the limit or the last known entry an entry at a time,
+    // to stop where it is reached.
     constexpr std::size_t kByteCodes = 8 * kMaxGapCode;
     node.entries.for_each_byte([&](std::uint32_t first, unsigned bits) {
-      if (static_cast<std::size_t>(out - begin) + kByteCodes >= limit) {
+      if (static_cast<std::size_t>(out - begin) + kByteCodes >= limit || first + 7 > wholeTo) {
         for (unsigned left = bits; left != 0; left &= left - 1) {
           if (!put_entry(first + static_cast<std::uint32_t>(std::countr_zero(left)))) return false;
         }
@@ -278,19 +288,33 @@ void FragmentTree::write_summary(Node& node) {
 // Many entries, most of them one or two apart, take fewer characters as a map of the book's
 // entries than as their gaps (at least a character each): "~", then six entries a character
 // of the posting digits, bit i of the k-th for entry 6k + i, up to the last entry, or, cut to
-// the limit, its first ones. A few entries cost little either way and keep their gaps.
+// the limit, its first ones, and never past the last entry known to be all there is before it.
+// A few entries cost little either way and keep their gaps.
 bool FragmentTree::write_map(Node& node, std::uint32_t count, std::string& body) {
   constexpr std::uint32_t kFewest = 256;
   const std::size_t limit = limits_.listChars;
   if (!node.entries.dense() || count < kFewest || limit == 0) return false;
   const std::size_t mapChars = static_cast<std::size_t>(node.entries.last_entry() / 6) + 1;
   if (mapChars >= count) return false;
-  const std::size_t written = std::min(mapChars, limit);
+  std::size_t written = std::min(mapChars, limit);
+  unsigned lastBits = 63;  // of the last character written
+  if (node.wholeTo != kAllKnown) {
+    // The characters up to that of the last known entry, and of that one the bits up to it.
+    const std::int64_t lastKnown = node.wholeTo;
+    const std::size_t upTo = lastKnown < 0 ? 0 : static_cast<std::size_t>(lastKnown / 6) + 1;
+    if (upTo <= written) {
+      written = upTo;
+      if (lastKnown >= 0) lastBits = (2u << (lastKnown % 6)) - 1;
+    }
+  }
   body += '~';
   const std::size_t at = body.size();
   body.resize(at + written);
   for (std::size_t k = 0; k < written; ++k) {
     body[at + k] = kPostingDigits[node.entries.six_bits(k)];
+  }
+  if (written > 0) {
+    body[at + written - 1] = kPostingDigits[node.entries.six_bits(written - 1) & lastBits];
   }
   return true;
 }
@@ -347,7 +371,14 @@ void FragmentTree::make_split(std::size_t level, std::string_view text) {
       spareBits_.pop_back();
     }
     node.entries.reset(entryCount_, std::move(room));
-    for (std::size_t i = 0; i < chain_.size(); ++i) node.entries.add_gaps(chain_[i].gaps);
+    for (std::size_t i = 0; i < chain_.size(); ++i) {
+      const RecordList::Record record = chain_[i];
+      node.entries.add_gaps(record.gaps);
+      // A leaf keeps a list cut to the limit even of a word whose list came whole.
+      if (!record.whole || record.gaps.size() < record.listSize) {
+        node.wholeTo = std::min(node.wholeTo, last_entry(record.gaps));
+      }
+    }
   }
   // Each group of its words under a longer prefix becomes a leaf; a word that is the prefix
   // itself (it sorts first) lives on in the entries of its summary.
@@ -388,6 +419,7 @@ void FragmentTree::close_deepest() {
   Node& done = *node;
   done.bytes = 0;
   done.cutBelow = false;
+  done.wholeTo = kAllKnown;
   done.mostEntries = 0;
   done.bodyStarted = false;
   if (!done.split && done.body.capacity() <= std::string().capacity()) {
@@ -415,7 +447,11 @@ void FragmentTree::close(Node& closing) {
   if (node->split) {
     flush_pack(*node);
     // Words set their entries in the deepest split prefix only; the shorter ones get them here.
-    if (!open_.empty() && open_.back()->summarized) open_.back()->entries.add(node->entries);
+    if (!open_.empty() && open_.back()->summarized) {
+      Node& parent = *open_.back();
+      parent.entries.add(node->entries);
+      parent.wholeTo = std::min(parent.wholeTo, node->wholeTo);
+    }
     write_summary(*node);
     return;
   }
@@ -459,7 +495,12 @@ void FragmentTree::add(const PostingRuns::Word& word) {
   for (const std::unique_ptr<Node>& node : open_) {
     if (node->summarized) deepestSplit = node.get();
   }
-  if (deepestSplit != nullptr) deepestSplit->entries.add_gaps(word.gaps);
+  if (deepestSplit != nullptr) {
+    deepestSplit->entries.add_gaps(word.gaps);
+    // A cut list's later entries are missing from the prefix's too: what it lists is all
+    // there is only up to the word's last one.
+    if (!word.whole) deepestSplit->wholeTo = std::min(deepestSplit->wholeTo, last_entry(word.gaps));
+  }
 
   Node& deepest = *open_.back();
   if (deepest.split) return;  // the word is this prefix: its entries are in the summary

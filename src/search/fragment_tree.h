@@ -137,6 +137,7 @@ class FragmentTree {
     std::int64_t file = -1;
     std::uint32_t count = 0;
     std::int64_t shownCount = 0;
+    std::int64_t wholeTo = 0;
   };
   Summary lastSummary_;
   std::unique_ptr<ScriptWrites> ownWrites_;  // when none are given

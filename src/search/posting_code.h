@@ -109,4 +109,11 @@ inline std::string_view cut_gaps(std::string_view gaps, std::size_t limit) {
   return gaps.substr(0, end);
 }
 
+/// The last entry of a list, -1 for an empty one.
+inline std::int64_t last_entry(std::string_view gaps) {
+  std::int64_t entry = -1;
+  for (std::size_t at = 0; at < gaps.size();) entry += read_gap(gaps, at);
+  return entry;
+}
+
 }  // namespace zenta::search

@@ -123,13 +123,6 @@ void write_record(SpillFile& run, std::string_view word, std::uint64_t count, st
   run.put_bytes(gaps);
 }
 
-// The last entry of a list.
-std::int64_t last_entry(std::string_view gaps) {
-  std::int64_t entry = -1;
-  for (std::size_t at = 0; at < gaps.size();) entry += read_gap(gaps, at);
-  return entry;
-}
-
 // Merges two lists of entries that take turns; where one of them holds only its first
 // entries, the merge stops after its last one, since what follows is not known.
 std::string merge_lists(std::string_view a, bool aWhole, std::string_view b, bool bWhole,

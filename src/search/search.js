@@ -159,7 +159,7 @@ var ZS = (function () {
     var whole = count >= 0 && list.length >= count;
     return {
       list: list,
-      cut: whole ? Infinity : list[list.length - 1],
+      cut: whole ? Infinity : list.length > 0 ? list[list.length - 1] : -1,
       total: count >= 0 ? count : null,
       atLeast: count >= 0 ? count : -count
     };

@@ -181,13 +181,14 @@ TEST(SearchFragments, LargePrefixesSplitAndKeepTheFirstEntriesOfAllTheirWords) {
 
 // The same words with the list of "ab" cut by the merge: what the prefixes learn of a word
 // while it waits in a leaf for its longer prefixes to be opened ("ab" is opened only when "a"
-// splits) still makes their counts "at least" that of the word.
+// splits) still makes their counts "at least" that of the word, and their entries end with
+// its last one.
 TEST(SearchFragments, CutListOfAWordThatWaitedInALeafMakesItsPrefixesCountAtLeast) {
   const std::string folder = temp_folder();
   FragmentTree tree(folder, 4, {45, 3, 8});
   add_words(tree, {{"ab", {0, 1}, 9}, {"abc", {2}}, {"abd", {3}}, {"b", {0}}});
   EXPECT_EQ(read(folder + "/n0.js"), "ZS.f(null,[\"abc\",\"2\",1,\"abd\",\"3\",1]);\n");
-  EXPECT_EQ(read(folder + "/n1.js"), "ZS.f([\"000\",-9],null);\n");
+  EXPECT_EQ(read(folder + "/n1.js"), "ZS.f([\"00\",-9],null);\n");
   EXPECT_EQ(read(folder + "/trie.js"),
             "ZS.t([\"abc\",0,\"abd\",0,\"ab\",3,\"a\",3,\"b\",4,\"\",-1]);\n");
   remove_folder(folder);
@@ -271,6 +272,44 @@ TEST(SearchFragments, DenseSummaryIsAMapOfTheEntries) {
     ASSERT_EQ(text.rfind("ZS.f([\"", 0), 0u) << text;
     const std::string summary = text.substr(7, text.find('"', 7) - 7);
     EXPECT_EQ(summary, c.summary) << c.limit;
+    remove_folder(folder);
+  }
+}
+
+// A reader takes a prefix's entries as all there are up to the last one it holds. Where a word
+// under it kept only its first entries, its later ones are missing from those of the prefix
+// too: the entries stop at its last one, in a map (bits of the last character past it
+// cleared) and in gaps alike, though the other words go on. "ab" holds every sixth entry up
+// to 594 of more, "ac" every sixth from 3 to 1497: the map's characters hold bits 0 and 3,
+// "9", and its last one only bit 0, "1". Sparse entries: "ab" every 14th up to 126.
+TEST(SearchFragments, PrefixEntriesEndWithTheLastOneOfACutWord) {
+  const auto every = [](std::uint32_t from, std::uint32_t step, std::uint32_t to) {
+    std::vector<std::uint32_t> entries;
+    for (std::uint32_t entry = from; entry <= to; entry += step) entries.push_back(entry);
+    return entries;
+  };
+  const struct {
+    std::vector<GivenWord> words;
+    std::string summary;
+  } cases[] = {
+      {{{"ab", every(0, 6, 594), 9999}, {"ac", every(3, 6, 1497)}},
+       "~" + std::string(99, '9') + "1\",-9999"},
+      {{{"ab", every(0, 14, 126), 9999}, {"ac", every(7, 14, 2093)}},
+       "0" + std::string(18, '6') + "\",-9999"},
+      {{{"ab", {}, 9999}, {"ac", every(3, 6, 1497)}}, "\",-9999"},
+  };
+  for (const auto& c : cases) {
+    const std::string folder = temp_folder();
+    {
+      FragmentTree tree(folder, 3000, {30, 1000, 8});
+      add_words(tree, c.words);
+    }
+    const std::string trie = read(folder + "/trie.js");
+    const std::size_t named = trie.find("\"a\",");
+    ASSERT_NE(named, std::string::npos) << trie;
+    const std::string text =
+        read(folder + "/n" + std::to_string(std::stoul(trie.substr(named + 4)) / 2) + ".js");
+    EXPECT_EQ(text, "ZS.f([\"" + c.summary + "],null);\n");
     remove_folder(folder);
   }
 }
