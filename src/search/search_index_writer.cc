@@ -63,7 +63,11 @@ SearchIndexWriter::SearchIndexWriter(std::string folder, unsigned helpers, Fragm
   const unsigned parts = helpers == 0 ? 1 : helpers;
   for (unsigned part = 0; part < parts; ++part) {
     // Lists are kept a little longer than a fragment stores, so that the entries of a prefix
-    // that a fragment stores are all known (a cut list lacks only later entries).
+    // that a fragment stores are all known (a cut list lacks only later entries). Whatever the
+    // number of gatherers, the merged list is the same: a gatherer's share of a list takes no
+    // more characters up to any entry than the whole list does (a gap's code is never longer
+    // than the codes of the gaps it spans together), so no share is cut before the whole list
+    // would be.
     gatherers_.push_back(
         std::make_unique<WordGatherer>(indexFolder_ + "/spill-" + std::to_string(part) + "-",
                                        kGatherBudget / parts, limits.listChars + 64, part, parts));
