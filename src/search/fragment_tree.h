@@ -33,7 +33,8 @@ struct FragmentLimits {
 ///   n<id>.js: ZS.f(["gaps", count] or null, ["word", "gaps", count, ...] or null);
 ///   (a prefix's "gaps" of many entries close together are a map instead, see write_map)
 ///   (a negative count -n: at least n, when a word under the prefix kept only its first
-///   entries in the merge and the others are not known here)
+///   entries in the merge and the others are not known here; the prefix's "gaps" then end
+///   with that word's last entry, since past it entries of the prefix may be missing)
 ///   trie.js:  ZS.t(["prefix", 2 * id + split, ...]), id -1 for a split prefix without file.
 /// Memory stays bounded: only prefixes of the current word are open, the split ones with a
 /// bit set of the entries and a pack of small leaves, and below them one leaf of at most
