@@ -233,6 +233,19 @@ TEST(SearchFragments, PrefixOfACutListCountsAtLeastItsEntries) {
   remove_folder(folder);
 }
 
+// The text of the file that trie.js names for `prefix` (2 * id + split), empty when none.
+std::string file_of_prefix(const std::string& folder, const std::string& prefix) {
+  const std::string trie = read(folder + "/trie.js");
+  const std::string key = "\"" + prefix + "\",";
+  const std::size_t named = trie.find(key);
+  if (named == std::string::npos) {
+    ADD_FAILURE() << "no " << prefix << " in " << trie;
+    return "";
+  }
+  return read(folder + "/n" + std::to_string(std::stoul(trie.substr(named + key.size())) / 2) +
+              ".js");
+}
+
 // A prefix of many entries close together has them as a map of the book's entries: "~", then
 // six entries a character, bit i of the k-th for entry 6k + i (here every third entry of 0
 // to 1499: bits 0 and 3, "9", in each character); cut to the limit, its first characters.
@@ -263,12 +276,7 @@ TEST(SearchFragments, DenseSummaryIsAMapOfTheEntries) {
       add_words(tree, {{"ab", even}, {"ac", odd}});
       tree.finish();
     }
-    // The file of the prefix "a", as trie.js names it (2 * id + 1 for a split prefix).
-    const std::string trie = read(folder + "/trie.js");
-    const std::size_t named = trie.find("\"a\",");
-    ASSERT_NE(named, std::string::npos) << trie;
-    const std::string text =
-        read(folder + "/n" + std::to_string(std::stoul(trie.substr(named + 4)) / 2) + ".js");
+    const std::string text = file_of_prefix(folder, "a");
     ASSERT_EQ(text.rfind("ZS.f([\"", 0), 0u) << text;
     const std::string summary = text.substr(7, text.find('"', 7) - 7);
     EXPECT_EQ(summary, c.summary) << c.limit;
@@ -304,12 +312,7 @@ TEST(SearchFragments, PrefixEntriesEndWithTheLastOneOfACutWord) {
       FragmentTree tree(folder, 3000, {30, 1000, 8});
       add_words(tree, c.words);
     }
-    const std::string trie = read(folder + "/trie.js");
-    const std::size_t named = trie.find("\"a\",");
-    ASSERT_NE(named, std::string::npos) << trie;
-    const std::string text =
-        read(folder + "/n" + std::to_string(std::stoul(trie.substr(named + 4)) / 2) + ".js");
-    EXPECT_EQ(text, "ZS.f([\"" + c.summary + "],null);\n");
+    EXPECT_EQ(file_of_prefix(folder, "a"), "ZS.f([\"" + c.summary + "],null);\n");
     remove_folder(folder);
   }
 }
