@@ -38,16 +38,16 @@ TEST(SearchWords, AsciiShortcutAgreesWithTheLibrary) {
   }
 }
 
-// The foldings kept for the characters of two UTF-8 bytes are the library's, expansions
-// (U+0130, U+0149) and all, and the first character past them is asked of the library again.
-TEST(SearchWords, KeptFoldingsAgreeWithTheLibrary) {
+// The foldings kept for the characters of two UTF-8 bytes are the table's, expansions
+// (U+0130, U+0149) and all, and the first character past them is looked up again.
+TEST(SearchWords, KeptFoldingsAgreeWithTheTable) {
   for (char32_t c = 0x80; c <= 0x800; ++c) {
     char kept[kMaxFoldedBytes];
     char asked[kMaxFoldedBytes];
     const std::string_view fromKept(kept, static_cast<std::size_t>(put_folded(kept, c) - kept));
-    const std::string_view fromLibrary(
-        asked, static_cast<std::size_t>(put_folded_by_library(asked, c) - asked));
-    ASSERT_EQ(fromKept, fromLibrary) << static_cast<unsigned>(c);
+    const std::string_view fromTable(
+        asked, static_cast<std::size_t>(put_folded_by_table(asked, c) - asked));
+    ASSERT_EQ(fromKept, fromTable) << static_cast<unsigned>(c);
   }
   std::string folded;
   append_folded(folded, 0x130);  // İ: i and a combining dot
