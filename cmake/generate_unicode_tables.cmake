@@ -1,14 +1,14 @@
 # Writes the search's character tables from the Unicode Character Database, run at build time:
 #   cmake -DUCD=/usr/share/unicode -DOUT=unicode_tables.cc -P generate_unicode_tables.cmake
 # From UnicodeData.txt: the runs of word characters (general categories L and Nd) and of space
-# separators (Zs); from CaseFolding.txt: the full case folding (statuses C and F), which is
-# the folding of a character, for the characters that DerivedCoreProperties.txt says change
-# when case folded. A script of CMake's own, so that every build, a cross build too, makes it
-# with nothing more than the build has.
+# separators (Zs), and every character's canonical decomposition and nonspacing marks (Mn);
+# from CaseFolding.txt: the full case folding (statuses C and F). The folding of a character is
+# its case folding, each character of that fully decomposed, with the nonspacing marks dropped,
+# so that a letter with diacritics folds as the letter without them. A script of CMake's own, so
+# that every build, a cross build too, makes it with nothing more than the build has.
 cmake_minimum_required(VERSION 3.25)
 
-if(NOT EXISTS "${UCD}/UnicodeData.txt" OR NOT EXISTS "${UCD}/CaseFolding.txt" OR
-   NOT EXISTS "${UCD}/DerivedCoreProperties.txt")
+if(NOT EXISTS "${UCD}/UnicodeData.txt" OR NOT EXISTS "${UCD}/CaseFolding.txt")
   message(FATAL_ERROR "No Unicode Character Database in ${UCD} (Debian package unicode-data)")
 endif()
 
@@ -29,36 +29,7 @@ set(version "${CMAKE_MATCH_1}")
 foreach(line IN LISTS folding_lines)
   if(line MATCHES "^([0-9A-F]+)\\| [CF]\\| ([0-9A-F ]+)\\|")
     string(REPLACE " " ";" folded_${CMAKE_MATCH_1} "${CMAKE_MATCH_2}")
-  endif()
-endforeach()
-
-# A code point as the files write it: upper-case hexadecimal of at least four digits.
-function(code_of number out)
-  math(EXPR hex "${number}" OUTPUT_FORMAT HEXADECIMAL)
-  string(SUBSTRING "${hex}" 2 -1 hex)
-  string(TOUPPER "${hex}" hex)
-  string(LENGTH "${hex}" length)
-  while(length LESS 4)
-    string(PREPEND hex "0")
-    math(EXPR length "${length} + 1")
-  endwhile()
-  set(${out} ${hex} PARENT_SCOPE)
-endfunction()
-
-# The characters that case folding changes, in order.
-read_lines("${UCD}/DerivedCoreProperties.txt" property_lines)
-set(changed "")
-foreach(line IN LISTS property_lines)
-  if(line MATCHES "^([0-9A-F]+)(\\.\\.([0-9A-F]+))? +\\| Changes_When_Casefolded ")
-    math(EXPR first "0x${CMAKE_MATCH_1}")
-    set(last ${first})
-    if(CMAKE_MATCH_3)
-      math(EXPR last "0x${CMAKE_MATCH_3}")
-    endif()
-    foreach(number RANGE ${first} ${last})
-      code_of(${number} code)
-      list(APPEND changed ${code})
-    endforeach()
+    list(APPEND changed ${CMAKE_MATCH_1})
   endif()
 endforeach()
 
@@ -94,6 +65,7 @@ foreach(line IN LISTS data_lines)
   list(GET fields 0 code)
   list(GET fields 1 name)
   list(GET fields 2 category)
+  list(GET fields 5 decomposition)
   # A range is given by its first and last lines ("<CJK Ideograph, First>" ... ", Last>").
   if(name MATCHES ", First>$")
     set(range_first ${code})
@@ -103,22 +75,53 @@ foreach(line IN LISTS data_lines)
   set(first ${last})
   if(name MATCHES ", Last>$")
     math(EXPR first "0x${range_first}")
+  elseif(category STREQUAL "Mn")
+    set(mark_${code} TRUE)
+    list(APPEND changed ${code})
   endif()
   if(category MATCHES "^(Lu|Ll|Lt|Lm|Lo|Nd)$")
     extend_run(word ${first} ${last})
   elseif(category STREQUAL "Zs")
     extend_run(blank ${first} ${last})
   endif()
+  # Canonical decompositions only: a compatibility one starts with its <tag>.
+  if(NOT decomposition STREQUAL "" AND NOT decomposition MATCHES "^<")
+    string(REPLACE " " ";" decomposed_${code} "${decomposition}")
+    list(APPEND changed ${code})
+  endif()
 endforeach()
 close_run(word)
 close_run(blank)
 
+# The code points the folding may change, in order: as decimal numbers, sorted as such.
+set(numbered "")
+foreach(code IN LISTS changed)
+  math(EXPR number "0x${code}")
+  set(code_of_${number} ${code})
+  list(APPEND numbered ${number})
+endforeach()
+list(REMOVE_DUPLICATES numbered)
+list(SORT numbered COMPARE NATURAL)
+
 set(most 0)
 set(folding_table "")
-foreach(code IN LISTS changed)
-  set(result ${code})
+foreach(number IN LISTS numbered)
+  set(code ${code_of_${number}})
+  set(pending ${code})
   if(DEFINED folded_${code})
-    set(result ${folded_${code}})
+    set(pending ${folded_${code}})
+  endif()
+  set(result "")
+  while(NOT pending STREQUAL "")
+    list(POP_FRONT pending part)
+    if(DEFINED decomposed_${part})
+      list(PREPEND pending ${decomposed_${part}})
+    elseif(NOT mark_${part})
+      list(APPEND result ${part})
+    endif()
+  endwhile()
+  if(result STREQUAL code)
+    continue()
   endif()
   list(LENGTH result size)
   if(size GREATER most)

@@ -18,7 +18,8 @@ struct CodeRun {
 /// Most characters the folding of one character gives (ﬃ folds to ffi).
 inline constexpr std::size_t kMaxFoldedChars = 3;
 
-/// What one character folds to, when that is not the character itself: its full case folding.
+/// What one character folds to, when that is not the character itself: its full case folding,
+/// decomposed, without nonspacing marks. A mark alone folds to nothing.
 struct Folding {
   char32_t from;
   std::uint8_t size;

@@ -42,9 +42,10 @@ inline constexpr std::size_t kWordRoom = kMaxWordBytes + 1 + kMaxFoldedBytes + 8
 static_assert(kWordRoom >= (kMaxWordBytes / ascii_block::kSize + 1) * ascii_block::kSize);
 
 /// Writes the folding of `c` in UTF-8 at `out` (room for kMaxFoldedBytes) and gives its end:
-/// its full case folding (the default mappings). Folding is done one character at a time,
-/// which is what the folding of a string is, and the page's script folds a query with a table
-/// of the same foldings.
+/// its full case folding (the default mappings), canonically decomposed, without nonspacing
+/// marks (category Mn), so that `Müller`, `MULLER` and `muller` fold alike and a mark alone
+/// folds to nothing. Folding is done one character at a time, which is what the folding of a
+/// string is, and the page's script folds a query with a table of the same foldings.
 char* put_folded(char* out, char32_t c);
 
 /// The same, searching the generated table each time (put_folded keeps the answers for the

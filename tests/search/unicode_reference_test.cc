@@ -1,8 +1,10 @@
 // The tables the build writes from the Unicode Character Database against ICU, on every code
 // point: the word characters, the blanks that split a query and the folding (ICU's full case
-// folding). ICU is the reference here only; the tool does not use it.
+// folding, then its canonical decomposition, without nonspacing marks). ICU is the reference
+// here only; the tool does not use it.
 #include <gtest/gtest.h>
 #include <unicode/uchar.h>
+#include <unicode/unorm2.h>
 #include <unicode/ustring.h>
 #include <unicode/utf16.h>
 #include <unicode/uversion.h>
@@ -34,11 +36,11 @@ std::string hex_of(const std::string& bytes) {
   return out.empty() ? "nothing" : out;
 }
 
-// A character that does not change when case folded (as ǰ, whose folding is its own
-// decomposition) stays as it is.
+// The Hangul syllables stay whole: their decomposition into jamo is by rule, not in
+// UnicodeData.txt, and holds no marks to drop.
 std::string folded_by_icu(char32_t c) {
   std::string out;
-  if (!u_hasBinaryProperty(static_cast<UChar32>(c), UCHAR_CHANGES_WHEN_CASEFOLDED)) {
+  if (c >= 0xAC00 && c <= 0xD7A3) {
     append_utf8(out, c);
     return out;
   }
@@ -47,13 +49,16 @@ std::string folded_by_icu(char32_t c) {
   U16_APPEND_UNSAFE(source, sourceLength, static_cast<UChar32>(c));
   UChar folded[16];
   UErrorCode status = U_ZERO_ERROR;
-  const int32_t length =
+  const int32_t foldedLength =
       u_strFoldCase(folded, 16, source, sourceLength, U_FOLD_CASE_DEFAULT, &status);
+  UChar decomposed[64];
+  const UNormalizer2* nfd = unorm2_getNFDInstance(&status);
+  const int32_t length = unorm2_normalize(nfd, folded, foldedLength, decomposed, 64, &status);
   if (U_FAILURE(status)) return "ICU failed: " + std::string(u_errorName(status));
   for (int32_t i = 0; i < length;) {
     UChar32 part;
-    U16_NEXT(folded, i, length, part);
-    append_utf8(out, static_cast<char32_t>(part));
+    U16_NEXT(decomposed, i, length, part);
+    if (u_charType(part) != U_NON_SPACING_MARK) append_utf8(out, static_cast<char32_t>(part));
   }
   return out;
 }
@@ -84,8 +89,7 @@ TEST(UnicodeTables, AgreeWithIcuOnEveryCodePoint) {
     u_charAge(static_cast<UChar32>(c), age);
     const bool assignedByIcu = u_charType(static_cast<UChar32>(c)) != U_UNASSIGNED;
     // Left out: what is new in ICU's later version, or perhaps new in the tables' later one.
-    if (order < 0 && assignedByIcu && std::memcmp(age, tables, sizeof(UVersionInfo)) > 0)
-      continue;
+    if (order < 0 && assignedByIcu && std::memcmp(age, tables, sizeof(UVersionInfo)) > 0) continue;
     if (order > 0 && !assignedByIcu) continue;
     std::string why;
     if (is_word_char(c) != (u_isalnum(static_cast<UChar32>(c)) != 0)) why += " word character;";
