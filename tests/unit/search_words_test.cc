@@ -29,7 +29,7 @@ TEST(SearchWords, SplitAndFoldAsTheSharedTableSays) {
   for (const auto& c : cases) EXPECT_EQ(words_of(c.text), c.words) << c.text;
 }
 
-TEST(SearchWords, AsciiShortcutAgreesWithTheLibrary) {
+TEST(SearchWords, AsciiShortcutAgreesWithTheTables) {
   for (char32_t c = 0; c < 0x80; ++c) {
     std::string folded;
     append_folded(folded, c);
