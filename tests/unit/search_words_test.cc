@@ -221,6 +221,17 @@ TEST(SearchWords, TermHeadEndsAtTheFirstBlankThatSplitsAQuery) {
   for (const auto& c : cases) EXPECT_EQ(term_head(c.term), c.head) << c.term;
 }
 
+// What a character folds to folds to itself, so that a query typed in the folded form (u for
+// Ü, ss for ß, i for İ) finds what the index holds.
+TEST(SearchWords, FoldingsFoldToThemselves) {
+  for (char32_t c = 0; c < 0x110000; ++c) {
+    if (c >= 0xD800 && c <= 0xDFFF) continue;
+    std::string folded;
+    append_folded(folded, c);
+    ASSERT_EQ(fold_text(folded), folded) << static_cast<unsigned>(c);
+  }
+}
+
 TEST(SearchWords, WholeTextFoldsEveryCharacter) {
   EXPECT_EQ(fold_text("PKZ204G.EXE"), "pkz204g.exe");
   EXPECT_EQ(fold_text("Stra\xC3\x9F"
