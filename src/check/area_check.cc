@@ -23,7 +23,8 @@ AreaCheck::AreaCheck(Report& report, const ListLayout& layout, const BookOptions
       ipfBook_(rules != nullptr),
       rules_(rules != nullptr ? *rules : IpfRules()),
       nameWidth_(static_cast<std::size_t>(entry_name_width(layout))),
-      firstSensibleColumn_(nameWidth_ + 3) {}
+      firstSensibleColumn_(nameWidth_ + 3),
+      shapes_(layout, pending_) {}
 
 void AreaCheck::end_reading(int code, const std::string& message) {
   flush();  // what was found before the error
@@ -32,6 +33,7 @@ void AreaCheck::end_reading(int code, const std::string& message) {
 
 void AreaCheck::begin_area(const AreaRecord& area) {
   area_ = &area;
+  shapes_.begin_area(area);
   inBook_ = ipfBook_ && !(options_.omitUndefined && area.group == kUndefinedGroup);
   entries_ = continuations_ = others_ = 0;
   cutDescriptions_ = 0;
@@ -74,6 +76,7 @@ void AreaCheck::header_line(const ReadLine& line) {
 }
 
 void AreaCheck::header_end() {
+  shapes_.header_end();
   firstBodyLine_ = true;
 }
 
@@ -95,6 +98,7 @@ void AreaCheck::look_at_first_body_line(const ReadLine& line) {
 
 void AreaCheck::entry_term(const ReadLine& line, std::string_view term) {
   look_at_first_body_line(line);
+  shapes_.entry(line);
   ++entries_;
   entryLine_ = line.place.line;
   check_escaped(line, term, "file name and fields");
@@ -104,6 +108,7 @@ void AreaCheck::entry_term(const ReadLine& line, std::string_view term) {
 
 void AreaCheck::entry_description(std::string_view description, std::int64_t continuationLines) {
   continuations_ += continuationLines;
+  shapes_.continuations(continuationLines);
   if (!inBook_) return;
   // The description buffer holds at least this much for the description; it may hold more
   // when a longer one came before it in the book.
@@ -127,6 +132,7 @@ void AreaCheck::entry_description(std::string_view description, std::int64_t con
 
 void AreaCheck::other_line(const ReadLine& line) {
   look_at_first_body_line(line);
+  shapes_.other(line);
   if (line.text.empty()) return;
   ++others_;
   check_escaped(line, line.text, "line");
@@ -209,6 +215,7 @@ void AreaCheck::finish(AreaReader& reader) {
               " of them file entries (lines " + line_numbers(sink.lines, sink.count) + ")");
     }
   }
+  shapes_.finish();
   flush();
 }
 
@@ -222,6 +229,7 @@ void AreaCheck::flush() {
 
 void AreaCheck::area_end(AreaEnd, const LinePlace&) {
   const AreaRecord& area = *area_;
+  shapes_.area_end();
   if (inBook_) pageLinesAt_[area.headerOffset] = pageLines_;
   totals_.fileEntries += entries_;
   totals_.continuationLines += continuations_;

@@ -92,15 +92,6 @@ class AreaPass {
 
   static constexpr bool kPlaces = wants_places<Sink>();
 
-  /// The last of an area's reads, counted from its header line as read 1, that the scan
-  /// did not test for HEADER or TRAILER: it reads on to the name line and to FILESLINE.
-  static std::int64_t last_untested_read(const ListLayout& layout) {
-    const std::int64_t nameLine = layout.nameLine;
-    const std::int64_t filesLine = layout.filesLine;
-    return 1 + std::max<std::int64_t>(nameLine - 1, 0) +
-           std::max<std::int64_t>(filesLine - nameLine, 0);
-  }
-
   /// Where the next line begins.
   LinePlace next_place() const {
     return {fileList_.next_offset(), firstLine_ + reads_ - fileList_.unended_reads()};
@@ -172,7 +163,7 @@ class AreaPass {
   Sink& sink_;
   const std::int32_t dc_;
   const std::int32_t nameWidth_;     // NAMEWIDTH: a file entry has a blank after this many bytes
-  const std::int64_t lastUntested_;  // see last_untested_read()
+  const std::int64_t lastUntested_;  // reads up to this one never end the area
   std::int64_t firstLine_ = 0;       // the file's line of the area's first line
   std::int64_t reads_ = 0;           // lines read since the seek to the area
 };

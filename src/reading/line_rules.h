@@ -21,6 +21,19 @@ inline bool is_file_entry(std::string_view line, std::int64_t dc,
   return blank_at(nameWidth) && blank_at(dc - 2);
 }
 
+/// The last of an area's reads, counted from its header line as read 1, that the scan does
+/// not test for HEADER or TRAILER: it reads on to the name line and to line FILESLINE.
+inline std::int64_t last_untested_read(const ListLayout& layout) {
+  const std::int64_t nameLine = layout.nameLine;
+  const std::int64_t filesLine = layout.filesLine;
+  return 1 + (nameLine > 1 ? nameLine - 1 : 0) + (filesLine > nameLine ? filesLine - nameLine : 0);
+}
+
+/// The reads of an area's header block, its header line counted: lines 1 to FILESLINE-1.
+inline std::int64_t header_block_reads(const ListLayout& layout) {
+  return layout.filesLine > 1 ? std::int64_t{layout.filesLine} - 1 : 0;
+}
+
 /// True when a line as read ends the lines of an area: it starts with HEADER, or with
 /// TRAILER when there is one.
 inline bool ends_area(const ListLayout& layout, std::string_view line) {
