@@ -40,14 +40,18 @@ bool is_size(std::string_view field) {
                      [](char c) { return is_digit(c) || c == '.' || c == ','; });
 }
 
-/// A name that has the shape of a file line: a first word with a '.' (a file name) and a
-/// size as the next word, or three or more fields, the first with a '.', a later one a size
-/// ("049.01  1987MAY .CAT   54K ..."). (The entry rule alone would also take a header such
-/// as "-MBUG.050    June Catcher and related programs".)
+/// A name that has the shape of a file line: a first word that is a file name, then a size
+/// as the next word, or three or more fields with a size among them ("049.01  1987MAY .CAT
+/// 54K ..."). (The entry rule alone would also take a header such as "-MBUG.050    June
+/// Catcher and related programs".)
 bool looks_like_file_entry(std::string_view name) {
   const std::size_t firstEnd = std::min(name.find(' '), name.size());
   const std::string_view first = name.substr(0, firstEnd);
-  if (first.find('.') == std::string_view::npos) return false;
+  // A file name: text, a '.', and an extension of one to three bytes.
+  const std::size_t dot = first.rfind('.');
+  if (dot == std::string_view::npos || dot == 0 || first.size() - dot - 1 == 0 ||
+      first.size() - dot - 1 > 3)
+    return false;
   const std::string_view rest =
       name.substr(std::min(name.find_first_not_of(' ', firstEnd), name.size()));
   if (is_size(rest.substr(0, std::min(rest.find(' '), rest.size())))) return true;
