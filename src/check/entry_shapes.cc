@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "base/text.h"
+#include "check/text_shapes.h"
 #include "reading/line_rules.h"
 
 namespace zenta {
@@ -25,10 +26,6 @@ bool is_letter(char c) {
   return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
 }
 
-bool is_digit(char c) {
-  return c >= '0' && c <= '9';
-}
-
 /// The start of a line as the record finding compares it: its first two words, each run of
 /// digits in them written as '#', so that "23018 DL" and "7 DL" start alike.
 std::string start_of(std::string_view text) {
@@ -39,7 +36,7 @@ std::string start_of(std::string_view text) {
     if (i == text.size()) break;
     if (word > 0) start += ' ';
     for (std::size_t n = 0; i < text.size() && text[i] != ' ' && n < 20; ++i, ++n) {
-      if (is_digit(text[i])) {
+      if (is_decimal_digit(text[i])) {
         if (start.empty() || start.back() != '#') start += '#';
       } else {
         start += text[i];
@@ -55,10 +52,7 @@ std::string start_of(std::string_view text) {
 bool is_date_or_number(std::string_view text) {
   if (!text.empty() && (text.back() == 'K' || text.back() == 'M' || text.back() == 'k'))
     text.remove_suffix(1);
-  if (text.empty() || !is_digit(text.front()) || !is_digit(text.back())) return false;
-  return std::all_of(text.begin(), text.end(), [](char c) {
-    return is_digit(c) || c == '.' || c == '/' || c == '-' || c == ':';
-  });
+  return is_digits_and_separators(text);
 }
 
 std::string example_of(std::string_view text) {

@@ -6,14 +6,11 @@
 #include <vector>
 
 #include "base/text.h"
+#include "check/text_shapes.h"
 
 namespace zenta {
 
 namespace {
-
-bool is_digit(char c) {
-  return c >= '0' && c <= '9';
-}
 
 /// The fields of a text: its parts between runs of two or more blanks, as a file line's
 /// columns stand apart where a name's words do not.
@@ -35,9 +32,10 @@ std::vector<std::string_view> fields_of(std::string_view text) {
 bool is_size(std::string_view field) {
   if (!field.empty() && std::string_view("KMBkmb").find(field.back()) != std::string_view::npos)
     field.remove_suffix(1);
-  if (field.empty() || !is_digit(field.front()) || !is_digit(field.back())) return false;
+  if (field.empty() || !is_decimal_digit(field.front()) || !is_decimal_digit(field.back()))
+    return false;
   return std::all_of(field.begin(), field.end(),
-                     [](char c) { return is_digit(c) || c == '.' || c == ','; });
+                     [](char c) { return is_decimal_digit(c) || c == '.' || c == ','; });
 }
 
 /// A name that has the shape of a file line: a first word that is a file name, then a size
@@ -64,10 +62,7 @@ bool looks_like_file_entry(std::string_view name) {
 bool is_date_or_number(std::string_view name) {
   if (!name.empty() && (name.front() == '#' || name.front() == 'v' || name.front() == 'V'))
     name.remove_prefix(1);
-  if (name.empty() || !is_digit(name.front()) || !is_digit(name.back())) return false;
-  return std::all_of(name.begin(), name.end(), [](char c) {
-    return is_digit(c) || c == '.' || c == '/' || c == '-' || c == ':';
-  });
+  return is_digits_and_separators(name);
 }
 
 /// The box character a name ends in ('|', a box byte of the DOS code page 437, or a UTF-8
