@@ -180,8 +180,10 @@ void EntryShapes::area_end() {
   for (std::size_t p = 0; p < kColumns; ++p) {
     if (narrowFit_[p] + entryFit_[p] > narrowFit_[best] + entryFit_[best]) best = p;
   }
+  // A width that takes only a few of these lines is no cure: the cause lies elsewhere
+  // (TAB bytes, say).
   const std::int64_t gained = narrowFit_[best];
-  if (gained == 0) return;
+  if (2 * gained <= narrowOnly_) return;
   std::string text =
       "area " + in_quotes(area_->name) + ": " + std::to_string(narrowOnly_) +
       " lines have no blank in column " + std::to_string(nameWidth_ + 1) + " (lines " +
