@@ -95,6 +95,12 @@ void EntryShapes::count_read(const ReadLine& line) {
     marker = "TRAILER";
   }
   if (marker == nullptr) return;
+  // A layout that makes every area's line so gives a finding per area: the first few are
+  // named, the rest counted.
+  if (++untestedMarked_ > static_cast<std::int64_t>(kLinesNamed)) {
+    if (firstUncounted_ == 0) firstUncounted_ = line.place.line;
+    return;
+  }
   const std::string& text = *marker == 'H' ? layout_.header : layout_.trailer;
   findings_.add(true, line.place.line,
                 "line " + std::to_string(line.place.line) + " starts with " + marker + " " +
@@ -200,6 +206,12 @@ void EntryShapes::area_end() {
 }
 
 void EntryShapes::finish() {
+  if (untestedMarked_ > static_cast<std::int64_t>(kLinesNamed)) {
+    findings_.add(true, firstUncounted_,
+                  std::to_string(untestedMarked_ - static_cast<std::int64_t>(kLinesNamed)) +
+                      " more lines of header blocks start with HEADER or TRAILER and are read "
+                      "as file lines");
+  }
   const StartSeen* record = nullptr;
   for (const auto& [start, seen] : startsAfterEntry_) {
     if (record == nullptr || seen.count > record->count) record = &seen;

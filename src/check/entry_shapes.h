@@ -65,6 +65,8 @@ class EntryShapes {
   std::array<std::int32_t, kColumns> entryFit_{};   // by NAMEWIDTH: entries it would keep
 
   // The whole list.
+  std::int64_t untestedMarked_ = 0;  // header block lines read as file lines for HEADER/TRAILER
+  std::int64_t firstUncounted_ = 0;  // the first of them that got no finding of its own
   bool afterEntry_ = false;  // the last line read was a file entry or one of its continuations
   std::int64_t allEntries_ = 0;
   std::map<std::string, StartSeen> startsAfterEntry_;
