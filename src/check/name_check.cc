@@ -65,12 +65,16 @@ bool is_date_or_number(std::string_view name) {
   return is_digits_and_separators(name);
 }
 
-/// The box character a name ends in ('|', a box byte of the DOS code page 437, or a UTF-8
-/// box drawing character), or an empty text.
+/// The box character a name ends in ('|', a right-hand bar of the boxes of the DOS code page
+/// 437, or a UTF-8 box drawing character), or an empty text. Of code page 437 only the bars
+/// count, as the other box bytes are letters in other sets (0xC9 is an E in Latin-1).
 std::string_view box_end_of(std::string_view name) {
   if (name.empty()) return {};
   const unsigned char last = static_cast<unsigned char>(name.back());
-  if (last == '|' || (last >= 0xB3 && last <= 0xDA)) return name.substr(name.size() - 1);
+  // | and the code page's bars: single, double, and those with a stub to the left.
+  if (std::string_view("|\xB3\xBA\xB4\xB5\xB6\xB9").find(static_cast<char>(last)) !=
+      std::string_view::npos)
+    return name.substr(name.size() - 1);
   // U+2500 to U+257F: E2 94 xx and E2 95 xx.
   if (name.size() >= 3) {
     const std::string_view tail = name.substr(name.size() - 3);

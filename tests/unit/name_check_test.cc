@@ -54,7 +54,8 @@ TEST(AreaNames, NamesThatAreNoNamesAreWarnedOfByKind) {
       {"Sight & Sound |",
        "1 area name ends in a box character (\"Sight & Sound |\"; line 1): "
        "NAMEEND = | would end"},
-      {"Sight & Sound \xBA", "NAMEEND = \xBA would end"},                  // code page 437
+      {"Sight & Sound \xBA", "NAMEEND = \xBA would end"},  // code page 437
+      {"Caf\xC9", nullptr},  // a letter in Latin-1, a box corner in code page 437
       {"Sight & Sound \xE2\x95\x91", "NAMEEND = \xE2\x95\x91 would end"},  // UTF-8
       {"Sight & Sound \xE2\x80\x91", nullptr},  // U+2011 is no box character
   };
