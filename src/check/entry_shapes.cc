@@ -72,7 +72,7 @@ EntryShapes::EntryShapes(const ListLayout& layout, PendingFindings& findings)
 void EntryShapes::begin_area(const AreaRecord& area) {
   area_ = &area;
   reads_ = 0;
-  entries_ = candidates_ = narrowOnly_ = 0;
+  entries_ = narrowOnly_ = 0;
   narrowLines_.clear();
   narrowFit_.fill(0);
   entryFit_.fill(0);
@@ -147,7 +147,6 @@ void EntryShapes::note_line_after_entry(const ReadLine& line) {
 void EntryShapes::note_name_width(const ReadLine& read, bool isEntry) {
   const std::string_view line = read.asRead;
   if (line.empty() || line[0] == ' ' || line[0] == '\n') return;
-  ++candidates_;
   const bool narrowOnly = !isEntry && !blank_at(line, nameWidth_) && blank_at(line, dc_ - 2);
   if (!isEntry && !narrowOnly) return;
   std::array<std::int32_t, kColumns>& fit = isEntry ? entryFit_ : narrowFit_;

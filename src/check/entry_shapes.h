@@ -58,8 +58,7 @@ class EntryShapes {
   const AreaRecord* area_ = nullptr;
   std::int64_t reads_ = 0;  // of the area, its header line as 1
   std::int64_t entries_ = 0;
-  std::int64_t candidates_ = 0;  // lines that start with a byte other than a blank
-  std::int64_t narrowOnly_ = 0;  // of them, those that fail only at the blank after the name
+  std::int64_t narrowOnly_ = 0;  // lines that fail the entry rule only at the name's blank
   std::vector<std::int64_t> narrowLines_;
   std::array<std::int32_t, kColumns> narrowFit_{};  // by NAMEWIDTH: such lines it would take
   std::array<std::int32_t, kColumns> entryFit_{};   // by NAMEWIDTH: entries it would keep
