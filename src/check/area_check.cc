@@ -11,9 +11,6 @@ namespace zenta {
 namespace {
 
 constexpr std::size_t kLineLimit = 257;
-// A file entry's name takes columns 1 to 12 and column 13 is a blank, so a description
-// column before 15 would cut into the name.
-constexpr std::size_t kFirstSensibleColumn = 15;
 
 }  // namespace
 
@@ -24,7 +21,10 @@ AreaCheck::AreaCheck(Report& report, const ListLayout& layout, const BookOptions
       options_(options),
       path_(fileListPath),
       ipfBook_(rules != nullptr),
-      rules_(rules != nullptr ? *rules : IpfRules()) {}
+      rules_(rules != nullptr ? *rules : IpfRules()),
+      nameWidth_(static_cast<std::size_t>(entry_name_width(layout))),
+      firstSensibleColumn_(nameWidth_ + 3),
+      shapes_(layout, pending_) {}
 
 void AreaCheck::end_reading(int code, const std::string& message) {
   flush();  // what was found before the error
@@ -33,6 +33,7 @@ void AreaCheck::end_reading(int code, const std::string& message) {
 
 void AreaCheck::begin_area(const AreaRecord& area) {
   area_ = &area;
+  shapes_.begin_area(area);
   inBook_ = ipfBook_ && !(options_.omitUndefined && area.group == kUndefinedGroup);
   entries_ = continuations_ = others_ = 0;
   cutDescriptions_ = 0;
@@ -75,6 +76,7 @@ void AreaCheck::header_line(const ReadLine& line) {
 }
 
 void AreaCheck::header_end() {
+  shapes_.header_end();
   firstBodyLine_ = true;
 }
 
@@ -96,6 +98,7 @@ void AreaCheck::look_at_first_body_line(const ReadLine& line) {
 
 void AreaCheck::entry_term(const ReadLine& line, std::string_view term) {
   look_at_first_body_line(line);
+  shapes_.entry(line);
   ++entries_;
   entryLine_ = line.place.line;
   check_escaped(line, term, "file name and fields");
@@ -105,6 +108,7 @@ void AreaCheck::entry_term(const ReadLine& line, std::string_view term) {
 
 void AreaCheck::entry_description(std::string_view description, std::int64_t continuationLines) {
   continuations_ += continuationLines;
+  shapes_.continuations(continuationLines);
   if (!inBook_) return;
   // The description buffer holds at least this much for the description; it may hold more
   // when a longer one came before it in the book.
@@ -128,6 +132,7 @@ void AreaCheck::entry_description(std::string_view description, std::int64_t con
 
 void AreaCheck::other_line(const ReadLine& line) {
   look_at_first_body_line(line);
+  shapes_.other(line);
   if (line.text.empty()) return;
   ++others_;
   check_escaped(line, line.text, "line");
@@ -141,8 +146,8 @@ void AreaCheck::note_candidate(const ReadLine& line, bool isEntry) {
   ++column_.candidates;
   if (isEntry) ++column_.entries;
   ++allCandidates_;
-  if (bytes.size() <= 12 || bytes[12] != ' ') return;
-  for (std::size_t p = kFirstSensibleColumn - 2; p < bytes.size() && p < kColumns; ++p) {
+  if (bytes.size() <= nameWidth_ || bytes[nameWidth_] != ' ') return;
+  for (std::size_t p = firstSensibleColumn_ - 2; p < bytes.size() && p < kColumns; ++p) {
     if (bytes[p] != ' ') continue;
     ++column_.entriesAt[p];
     ++allEntriesAt_[p];
@@ -153,8 +158,8 @@ void AreaCheck::note_candidate(const ReadLine& line, bool isEntry) {
 /// but the configured one does not.
 class AreaCheck::GainedLines : public AreaSink {
  public:
-  GainedLines(std::int64_t column, std::int64_t configured)
-      : column_(column), configured_(configured) {}
+  GainedLines(std::int64_t column, std::int64_t configured, std::int64_t nameWidth)
+      : column_(column), configured_(configured), nameWidth_(nameWidth) {}
   void header_line(const ReadLine&) override {}
   void header_end() override {}
   void entry_term(const ReadLine& line, std::string_view) override { look_at(line); }
@@ -166,12 +171,15 @@ class AreaCheck::GainedLines : public AreaSink {
 
  private:
   void look_at(const ReadLine& line) {
-    if (!is_file_entry(line.asRead, column_) || is_file_entry(line.asRead, configured_)) return;
+    if (!is_file_entry(line.asRead, column_, nameWidth_) ||
+        is_file_entry(line.asRead, configured_, nameWidth_))
+      return;
     ++count;
     if (lines.size() < kLinesNamed) lines.push_back(line.place.line);
   }
   const std::int64_t column_;
   const std::int64_t configured_;
+  const std::int64_t nameWidth_;
 };
 
 void AreaCheck::finish(AreaReader& reader) {
@@ -187,7 +195,7 @@ void AreaCheck::finish(AreaReader& reader) {
   // more than half of them entries is where their descriptions most likely begin (further
   // left lie the fields before it, further right blanks only by chance).
   std::int64_t column = 0;
-  for (std::size_t p = kColumns; p-- > kFirstSensibleColumn - 2;) {
+  for (std::size_t p = kColumns; p-- > firstSensibleColumn_ - 2;) {
     if (2 * allEntriesAt_[p] > allCandidates_) {
       column = static_cast<std::int64_t>(p) + 2;
       break;
@@ -197,7 +205,7 @@ void AreaCheck::finish(AreaReader& reader) {
     for (const ColumnStats& stats : fewEntries_) {
       const std::int64_t gained = stats.entriesAt[static_cast<std::size_t>(column - 2)];
       if (2 * gained <= stats.candidates) continue;
-      GainedLines sink(column, layout_.descriptionColumn);
+      GainedLines sink(column, layout_.descriptionColumn, static_cast<std::int64_t>(nameWidth_));
       reader.read(*stats.area, sink);
       add(true, stats.area->headerLine,
           "area " + in_quotes(stats.area->name) + ": only " + std::to_string(stats.entries) +
@@ -207,6 +215,7 @@ void AreaCheck::finish(AreaReader& reader) {
               " of them file entries (lines " + line_numbers(sink.lines, sink.count) + ")");
     }
   }
+  shapes_.finish();
   flush();
 }
 
@@ -220,6 +229,7 @@ void AreaCheck::flush() {
 
 void AreaCheck::area_end(AreaEnd, const LinePlace&) {
   const AreaRecord& area = *area_;
+  shapes_.area_end();
   if (inBook_) pageLinesAt_[area.headerOffset] = pageLines_;
   totals_.fileEntries += entries_;
   totals_.continuationLines += continuations_;

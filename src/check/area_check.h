@@ -8,6 +8,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "check/entry_shapes.h"
 #include "check/report.h"
 #include "config/book_options.h"
 #include "config/configuration.h"
@@ -32,7 +33,8 @@ struct IpfRules {
 /// entries, continuation lines and other lines, an area without file entries, a
 /// DESCRIPTIONCOLUMN that makes few lines entries when another would make most of them,
 /// and for the IPF book the texts that are too long once escaped (error 26), the
-/// descriptions cut into several definitions and the counted lines of the document.
+/// descriptions cut into several definitions and the counted lines of the document; and
+/// what EntryShapes finds in the shape of the lines.
 class AreaCheck : public AreaSink, public ReadingHost {
  public:
   /// `rules`: the run writes the IPF book, whose limits apply (nullptr: it does not).
@@ -89,6 +91,10 @@ class AreaCheck : public AreaSink, public ReadingHost {
   const std::string& path_;
   const bool ipfBook_;
   const IpfRules rules_;
+  const std::size_t nameWidth_;  // a file entry has a blank at this byte
+  // A description column before the name's blank and the one after it would cut into the
+  // name (column 15 for 8.3 names).
+  const std::size_t firstSensibleColumn_;
 
   // The area being read.
   const AreaRecord* area_ = nullptr;
@@ -108,6 +114,7 @@ class AreaCheck : public AreaSink, public ReadingHost {
   std::int64_t allCandidates_ = 0;
   std::array<std::int64_t, kColumns> allEntriesAt_{};
   PendingFindings pending_;
+  EntryShapes shapes_;  // adds to pending_
   std::int64_t areasWithBody_ = 0;  // areas with a line after their header
   std::int64_t rulerAreas_ = 0;     // of them, those whose first such line is a ruler
   std::vector<std::int64_t> rulerLines_;

@@ -218,7 +218,8 @@ void ConfigCheck::check_groups_line(const ConfigLineRecord& line, const std::str
 
 void ConfigCheck::check_number(const ConfigLineRecord& line) {
   const std::string name = key_name_of(line.keyText);
-  if (!is_number_key(name) || name == "TABSIZE") return;  // TABSIZE has an error of its own
+  // TABSIZE and NAMEWIDTH have errors of their own.
+  if (!is_number_key(name) || name == "TABSIZE" || name == "NAMEWIDTH") return;
   std::string stripped = line.text;
   strip_trailing(stripped);
   const std::string value = stripped.substr(line.keyText.size());
@@ -247,11 +248,19 @@ void ConfigCheck::check_number(const ConfigLineRecord& line) {
          shown + "the value is out of range, so " + name + " is read as " + std::to_string(number));
     return;
   }
+  if (name == "FILESLINE" && number == 1) {
+    pend(true, line.number,
+         shown + "areas have no header lines, so the header's first line is read as the first "
+                 "file line of its area");
+    return;
+  }
   if (number >= 0) return;
   std::string meaning;
   if (name == "NAMELINE") meaning = "the name is read from the header's first line";
   if (name == "NAMELEN") meaning = "the name takes the whole rest of its line";
-  if (name == "FILESLINE") meaning = "areas have no header lines and every area page is empty";
+  if (name == "FILESLINE")
+    meaning = "areas have no header lines and the header's first line is read as the first "
+              "file line of its area";
   if (name == "DESCRIPTIONCOLUMN") meaning = "no line is a file entry";
   pend(true, line.number, shown + "the value is negative, so " + meaning);
 }

@@ -1,5 +1,8 @@
 #include "check/list_check.h"
 
+#include <sys/stat.h>
+
+#include <cstdio>
 #include <vector>
 
 #include "base/text.h"
@@ -10,11 +13,40 @@ namespace {
 
 constexpr std::size_t kLineLimit = 257;
 
+/// How much of the list the line end finding looks at.
+constexpr std::size_t kLineEndSample = 64 * 1024;
+
 }  // namespace
 
 void ScanCheck::empty_area_name(std::int64_t nameLine) {
   report_.warning({path_, nameLine},
                   "the area name is empty, so the area is dropped: its lines are on no page");
+}
+
+void check_line_ends(Report& report, const std::string& fileListPath) {
+  // Only a regular file is read twice: a pipe's bytes would be gone for the scan.
+  struct stat status {};
+  if (stat(fileListPath.c_str(), &status) != 0 || !S_ISREG(status.st_mode)) return;
+  std::FILE* file = std::fopen(fileListPath.c_str(), "rb");
+  if (file == nullptr) return;  // the scan reports what is wrong with the file
+  std::vector<char> bytes(kLineEndSample);
+  bytes.resize(std::fread(bytes.data(), 1, bytes.size(), file));
+  std::fclose(file);
+  std::int64_t lineFeeds = 0;
+  std::int64_t bareReturns = 0;
+  for (std::size_t i = 0; i < bytes.size(); ++i) {
+    if (bytes[i] == '\n') ++lineFeeds;
+    // A carriage return at the end of the sample may have its line feed after it.
+    if (bytes[i] == '\r' && i + 1 < bytes.size() && bytes[i + 1] != '\n') ++bareReturns;
+  }
+  if (bareReturns < 2 || 10 * lineFeeds >= bareReturns) return;
+  report.warning({fileListPath, 1},
+                 "the list's lines end in a carriage return only (in its first 64 KiB: " +
+                     std::to_string(bareReturns) + " carriage returns without a line feed, " +
+                     std::to_string(lineFeeds) +
+                     " line feeds), as on classic Mac OS: the tool reads "
+                     "lines up to a line feed, so it reads the list as a few long lines; "
+                     "convert it first (tr '\\r' '\\n')");
 }
 
 void check_list_lines(Report& report, const ListLayout& layout, FileListReader& fileList,

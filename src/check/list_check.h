@@ -29,6 +29,11 @@ struct ListPassOptions {
   bool ipfLineLimit = false;  // the IPF book is written: its lines must escape short
 };
 
+/// Lines that end in a carriage return only (classic Mac OS), looked for in the list's first
+/// bytes before the scan, whose errors would end the run first: the tool reads lines up to a
+/// line feed.
+void check_line_ends(Report& report, const std::string& fileListPath);
+
 /// One more pass over the list, from its first byte: lines with TAB bytes, and lines of the
 /// opening text and of the trailer that the IPF book cannot take (error 26).
 void check_list_lines(Report& report, const ListLayout& layout, FileListReader& fileList,

@@ -9,6 +9,7 @@
 #include "check/book_check.h"
 #include "check/config_check.h"
 #include "check/list_check.h"
+#include "check/name_check.h"
 #include "check/output_check.h"
 #include "check/report.h"
 #include "config/config_reader.h"
@@ -101,12 +102,14 @@ int run_check(RunOptions options, const std::string& systemName) {
     std::string scratch;
     if (file_list_date(scan.fileListPath, scratch) == 0) dateText = scratch;
   }
+  check_line_ends(report, scan.fileListPath);
   ScanCheck scanCheck(report, scan.fileListPath);
   scan_file_list(config, fileList, scan, &scanCheck);
   // The web book's folder is checked where the run checks it; its errors end the run.
   if (options.html)
     BookFolder(options.outputPlace.path_for(web_book_folder_name(scan.fileListPath))).check();
   configCheck.after_scan(config, scan);
+  check_area_names(report, config.layout, scan);
 
   ListPassOptions pass;
   pass.lookForTabs = !configCheck.has_key("TABSIZE");

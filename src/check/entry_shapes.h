@@ -1,0 +1,77 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "check/report.h"
+#include "config/configuration.h"
+#include "index/area_table.h"
+#include "reading/area_sink.h"
+
+namespace zenta {
+
+/// The findings on the shape of an area's lines, as the shared reading hands them on: a
+/// line of the header block that starts with HEADER or TRAILER and is read as a file line,
+/// lines that fail the entry rule only at the blank after the name (NAMEWIDTH), a line start
+/// that follows nearly every file entry (a record of two lines), and descriptions that are
+/// mostly dates or numbers while the terms hold the text (DESCRIPTIONCOLUMN).
+class EntryShapes {
+ public:
+  EntryShapes(const ListLayout& layout, PendingFindings& findings);
+
+  void begin_area(const AreaRecord& area);
+  void header_end();
+  void entry(const ReadLine& line);
+  void continuations(std::int64_t count);
+  void other(const ReadLine& line);
+  void area_end();
+  /// The findings that need the whole list.
+  void finish();
+
+ private:
+  static constexpr std::size_t kColumns = 256;
+  /// Counts one more line of the area's files and warns when the scan did not test it.
+  void count_read(const ReadLine& line);
+  /// Counts, for a line that starts with a byte other than a blank, which NAMEWIDTH values
+  /// would make it a file entry.
+  void note_name_width(const ReadLine& line, bool isEntry);
+  void note_description(const ReadLine& line);
+  void note_line_after_entry(const ReadLine& line);
+
+  struct StartSeen {
+    std::int64_t count = 0;
+    std::int64_t firstLine = 0;
+    std::string example;  // the first such line, trimmed
+  };
+
+  const ListLayout& layout_;
+  PendingFindings& findings_;
+  const std::int64_t nameWidth_;
+  const std::int64_t dc_;
+  const std::int64_t lastUntested_;
+  const std::int64_t headerReads_;
+
+  // The area being read.
+  const AreaRecord* area_ = nullptr;
+  std::int64_t reads_ = 0;  // of the area, its header line as 1
+  std::int64_t entries_ = 0;
+  std::int64_t narrowOnly_ = 0;  // lines that fail the entry rule only at the name's blank
+  std::vector<std::int64_t> narrowLines_;
+  std::array<std::int32_t, kColumns> narrowFit_{};  // by NAMEWIDTH: such lines it would take
+  std::array<std::int32_t, kColumns> entryFit_{};   // by NAMEWIDTH: entries it would keep
+
+  // The whole list.
+  std::int64_t untestedMarked_ = 0;  // header block lines read as file lines for HEADER/TRAILER
+  std::int64_t firstUncounted_ = 0;  // the first of them that got no finding of its own
+  bool afterEntry_ = false;  // the last line read was a file entry or one of its continuations
+  std::int64_t allEntries_ = 0;
+  std::map<std::string, StartSeen> startsAfterEntry_;
+  std::int64_t bareDescriptions_ = 0;  // only a date or a number, with the text in the term
+  std::vector<std::int64_t> bareLines_;
+  std::array<std::int64_t, kColumns> textColumns_{};  // where those lines' text begins
+};
+
+}  // namespace zenta
