@@ -8,6 +8,7 @@
 #include "base/fatal.h"
 #include "base/tab_stops.h"
 #include "base/text.h"
+#include "config/web_keys.h"
 
 namespace zenta {
 
@@ -58,7 +59,9 @@ enum class Key {
   DescriptionColumn,
   Charset,
   Order,
-  TabSize
+  TabSize,
+  Language,
+  FileUrl
 };
 
 struct KeyText {
@@ -74,6 +77,7 @@ constexpr KeyText kKeys[] = {
     {Key::FilesLine, "FILESLINE = "}, {Key::DescriptionColumn, "DESCRIPTIONCOLUMN = "},
     {Key::Charset, "CHARSET = "},     {Key::Order, "ORDER = "},
     {Key::TabSize, "TABSIZE = "},
+    {Key::Language, "LANGUAGE = "},   {Key::FileUrl, "FILEURL = "},
 };
 
 std::string cut_name(std::string_view name) {
@@ -127,6 +131,12 @@ bool apply_key_line(const std::string& line, Configuration& config) {
         break;
       case Key::TabSize:
         layout.tabSize = parse_tab_size(value);
+        break;
+      case Key::Language:
+        config.language = value;
+        break;
+      case Key::FileUrl:
+        config.fileUrl = value;
         break;
     }
     return false;
@@ -195,6 +205,21 @@ void check_and_echo_order(Configuration& config) {
   progress("\n order of groups and areas: %s ", config.orderText.c_str());
 }
 
+/// LANGUAGE and FILEURL, when given: errors 71 and 72 for values the web book cannot use,
+/// else their echo lines.
+void check_and_echo_web_keys(const Configuration& config) {
+  if (!config.language.empty()) {
+    if (!language_tag_well_formed(config.language))
+      fatal_exit(71, "LANGUAGE must be a language tag such as en or pt-BR");
+    progress("\n language of the web book: %s ", config.language.c_str());
+  }
+  if (!config.fileUrl.empty()) {
+    if (!file_url_template_valid(config.fileUrl))
+      fatal_exit(72, "FILEURL must be an http, https or ftp address or a relative path with {name}");
+    progress("\n file links: %s ", config.fileUrl.c_str());
+  }
+}
+
 void validate_and_echo(Configuration& config) {
   const ListLayout& layout = config.layout;
   std::fflush(console().out);
@@ -221,6 +246,7 @@ void validate_and_echo(Configuration& config) {
   check_and_echo_tab_size(layout);
   check_and_echo_charset(config);
   check_and_echo_order(config);
+  check_and_echo_web_keys(config);
   progress("\n %zu areas defined ", config.definitions.size());
 }
 
