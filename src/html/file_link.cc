@@ -12,11 +12,18 @@ bool unreserved(unsigned char byte) {
          (byte >= '0' && byte <= '9') || byte == '-' || byte == '.' || byte == '_' || byte == '~';
 }
 
-void append_percent_encoded(std::string& out, std::string_view text) {
+/// The bytes an address keeps as they are besides the unreserved ones: its delimiters and
+/// the '%' of an encoding already made.
+bool delimiter(unsigned char byte) {
+  return byte != 0 && std::string_view(":/?#[]@!$&'()*+,;=%").find(static_cast<char>(byte)) !=
+                          std::string_view::npos;
+}
+
+void append_percent_encoded(std::string& out, std::string_view text, bool keepDelimiters) {
   static constexpr char kHex[] = "0123456789ABCDEF";
   for (const char c : text) {
     const auto byte = static_cast<unsigned char>(c);
-    if (unreserved(byte)) {
+    if (unreserved(byte) || (keepDelimiters && delimiter(byte))) {
       out += c;
     } else {
       out += '%';
@@ -33,13 +40,13 @@ void FileLink::append(std::string& out, std::string_view name) const {
   for (std::size_t i = 0; i < address_.size(); ++i) {
     const std::string_view rest = address_.substr(i);
     if (starts_with(rest, "{name}")) {
-      append_percent_encoded(expanded_, name);
+      append_percent_encoded(expanded_, name, false);
       i += 5;
     } else if (starts_with(rest, "{area}")) {
       expanded_ += areaNumber_;
       i += 5;
     } else {
-      expanded_ += address_[i];
+      append_percent_encoded(expanded_, address_.substr(i, 1), true);
     }
   }
   append_html_attribute(out, expanded_);

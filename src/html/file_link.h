@@ -7,7 +7,9 @@ namespace zenta {
 
 /// Where a file's name links to in the web book: the FILEURL template (checked already) with
 /// {name} replaced by the file's name, percent-encoded as UTF-8 (every byte but the ASCII
-/// letters, digits and "-._~"), and {area} by the area's number.
+/// letters, digits and "-._~"), and {area} by the area's number. Bytes of the template that
+/// no address may hold as they are ('"', '<', a byte above ASCII...) are percent-encoded too,
+/// so the link is a valid address whatever the template holds.
 class FileLink {
  public:
   FileLink(std::string_view address, std::string_view areaNumber)
