@@ -6,8 +6,10 @@
 set -euo pipefail
 
 # libicu-dev: the search's word rules. chromium, tidy, python3 and a font: the web book's
-# checks (tests/web/, tests/search/), which never skip.
-packages=(cmake make g++ libgtest-dev libicu-dev chromium tidy python3 fonts-dejavu-core "$@")
+# checks (tests/web/, tests/search/), which never skip; nodejs and npm run the checks that
+# drive Chromium through puppeteer-core and axe-core (installed by the test web/tools).
+packages=(cmake make g++ libgtest-dev libicu-dev chromium tidy python3 fonts-dejavu-core nodejs npm
+  "$@")
 
 missing=()
 for package in "${packages[@]}"; do
