@@ -8,8 +8,10 @@ set -euo pipefail
 # libicu-dev: the search's word rules. chromium, tidy, python3 and a font: the web book's
 # checks (tests/web/, tests/search/), which never skip; nodejs and npm run the checks that
 # drive Chromium through puppeteer-core and axe-core (installed by the test web/tools).
-packages=(cmake make g++ libgtest-dev libicu-dev chromium tidy python3 fonts-dejavu-core nodejs npm
-  "$@")
+packages=(cmake make g++ libgtest-dev libicu-dev chromium tidy python3 fonts-dejavu-core nodejs "$@")
+# Debian's nodejs comes without npm, another build of it (NodeSource) with its own npm that
+# conflicts with Debian's package.
+if ! command -v npm >/dev/null 2>&1; then packages+=(npm); fi
 
 missing=()
 for package in "${packages[@]}"; do
