@@ -59,10 +59,10 @@ main > .total { order: -1; }
 .filter input { flex: 0 1 20rem; min-width: 0; font: inherit; }
 .filter p { margin: 0; color: var(--quiet); }
 div.table { overflow-x: auto; }
-table.files { border-collapse: collapse; width: 100%; }
-.files th { text-align: left; font-weight: 600; padding: 0.15rem 0.6rem 0.15rem 0; }
+table.files { border-collapse: collapse; }
+.files th { text-align: left; font-weight: 600; padding: 0.15rem 1.2rem 0.15rem 0; }
 .files th.description { width: 34em; }
-.files td { padding: 0.15rem 0.6rem 0.15rem 0; vertical-align: top;
+.files td { padding: 0.15rem 1.2rem 0.15rem 0; vertical-align: top;
   border-top: 1px solid var(--rule); overflow-wrap: anywhere; }
 .files .name { white-space: nowrap; }
 .files .details { white-space: pre; overflow-wrap: normal; }
@@ -80,10 +80,10 @@ form.search input { flex: 1 1 auto; min-width: 0; max-width: 24rem; font: inheri
   body { padding: 0.4rem 0.6rem 1.5rem; }
   .files thead { position: absolute; width: 1px; height: 1px; overflow: hidden;
     clip-path: inset(50%); white-space: nowrap; }
-  .files tbody, .files td { display: block; }
+  table.files, .files tbody, .files td { display: block; }
   .files tr { display: flex; flex-wrap: wrap; column-gap: 1ch;
     border-top: 1px solid var(--rule); padding: 0.3rem 0; }
-  .files td { border: 0; padding: 0; }
+  .files td { border: 0; padding: 0; box-sizing: border-box; }
   .files .name { white-space: normal; min-width: 0; }
   .files td:nth-child(3), .files .other { flex: 1 0 100%; }
   .files td:nth-child(3) { padding-left: 1rem; }
