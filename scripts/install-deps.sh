@@ -8,9 +8,13 @@ set -euo pipefail
 # unicode-data: the search's word and folding tables, written from it when the program is
 # built. libicu-dev: the reference those tables are tested against (the program does not use
 # it). chromium, tidy, python3 and a font: the web book's checks (tests/web/, tests/search/),
-# which never skip.
+# which never skip; nodejs and npm run the checks that drive Chromium through puppeteer-core
+# and axe-core (installed by the test web/tools).
 packages=(cmake make g++ libgtest-dev unicode-data libicu-dev chromium tidy python3
-  fonts-dejavu-core "$@")
+  fonts-dejavu-core nodejs "$@")
+# Debian's nodejs comes without npm, another build of it (NodeSource) with its own npm that
+# conflicts with Debian's package.
+if ! command -v npm >/dev/null 2>&1; then packages+=(npm); fi
 
 missing=()
 for package in "${packages[@]}"; do

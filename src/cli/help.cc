@@ -56,6 +56,8 @@ void show_help() {
       "  ORDER = name|natural|config|list   the order of groups and areas (optional)\n"
       "  NAMEWIDTH = n            file names fill up to n columns, else 12 (optional)\n"
       "  NAMEEND = text           the text before which the name ends (optional)\n"
+      "  LANGUAGE = tag           the web book's language, e.g. en or pt-BR (optional)\n"
+      "  FILEURL = address        where /html links file names: {name}, {area} (optional)\n"
       "  GROUPS                   then a group name, its area names below it, and an\n"
       "                           empty line before the next group\n"
       "\n"

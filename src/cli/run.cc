@@ -100,8 +100,10 @@ int run_phases(const std::vector<std::string>& args) {
     // The search gathers its words on as many threads as the IPF book renders pages on
     // (at most four), or on none at all.
     const unsigned helpers = threads.backgroundWrites ? std::clamp(threads.pageWorkers, 1u, 4u) : 0;
-    WebBookSearch search(plainSystemName, plainDateText, helpers);
+    WebBookSearch search(plainSystemName, plainDateText,
+                         config.language.empty() ? "en" : config.language, helpers);
     webOptions.headerMarkup = search::search_box_markup();
+    webOptions.filterScripts = search::filter_scripts_markup();
     webOptions.listener = &search;
     write_web_book(webOptions, config, scan, fileList, *webBook);
     return 0;

@@ -2,12 +2,13 @@
 
 #include "base/charset.h"
 #include "html/html_text.h"
+#include "html/page_frame.h"
 
 namespace zenta {
 
 WebBookSearch::WebBookSearch(std::string_view systemName, std::string_view dateText,
-                             unsigned helpers)
-    : helpers_(helpers) {
+                             std::string_view language, unsigned helpers)
+    : language_(language), helpers_(helpers) {
   // The contents page's title, read as UTF-8 as the web book reads the command line.
   TextDecoder commandLine("UTF-8");
   bookTitle_ = "Filelist of ";
@@ -21,6 +22,9 @@ WebBookSearch::WebBookSearch(std::string_view systemName, std::string_view dateT
 void WebBookSearch::book_ends() {
   search::SearchPageText page;
   append_html_text(page.titleHtml, bookTitle_);
+  page.language = language_;
+  page.iconLink = kFaviconLink;
+  page.skipLink = kSkipLink;
   index_->finish(page);
 }
 

@@ -13,9 +13,10 @@ namespace zenta {
 /// index beside them, and the search page once they are all written.
 class WebBookSearch final : public WebBookListener {
  public:
-  /// `systemName` and `dateText` as the web book gets them (WebBookOptions); `helpers`:
-  /// threads that gather words.
-  WebBookSearch(std::string_view systemName, std::string_view dateText, unsigned helpers);
+  /// `systemName` and `dateText` as the web book gets them (WebBookOptions), `language` the
+  /// book's language tag; `helpers`: threads that gather words.
+  WebBookSearch(std::string_view systemName, std::string_view dateText, std::string_view language,
+                unsigned helpers);
 
   void book_begins(const std::string& folder) override {
     index_ = std::make_unique<search::SearchIndexWriter>(folder, helpers_);
@@ -31,6 +32,7 @@ class WebBookSearch final : public WebBookListener {
 
  private:
   std::string bookTitle_;
+  std::string language_;
   unsigned helpers_;
   std::unique_ptr<search::SearchIndexWriter> index_;
 };

@@ -8,6 +8,7 @@
 #include "base/fatal.h"
 #include "base/tab_stops.h"
 #include "base/text.h"
+#include "config/web_keys.h"
 
 namespace zenta {
 
@@ -60,7 +61,9 @@ enum class Key {
   Order,
   TabSize,
   NameWidth,
-  NameEnd
+  NameEnd,
+  Language,
+  FileUrl
 };
 
 struct KeyText {
@@ -76,7 +79,8 @@ constexpr KeyText kKeys[] = {
     {Key::FilesLine, "FILESLINE = "}, {Key::DescriptionColumn, "DESCRIPTIONCOLUMN = "},
     {Key::Charset, "CHARSET = "},     {Key::Order, "ORDER = "},
     {Key::TabSize, "TABSIZE = "},     {Key::NameWidth, "NAMEWIDTH = "},
-    {Key::NameEnd, "NAMEEND = "},
+    {Key::NameEnd, "NAMEEND = "},     {Key::Language, "LANGUAGE = "},
+    {Key::FileUrl, "FILEURL = "},
 };
 
 std::string cut_name(std::string_view name) {
@@ -137,6 +141,12 @@ bool apply_key_line(const std::string& line, Configuration& config) {
         break;
       case Key::NameEnd:
         layout.nameEnd = value;
+        break;
+      case Key::Language:
+        config.language = value;
+        break;
+      case Key::FileUrl:
+        config.fileUrl = value;
         break;
     }
     return false;
@@ -211,6 +221,21 @@ void check_and_echo_name_width(const ListLayout& layout) {
   if (layout.nameWidth > 0) progress("\n file names up to %d columns ", layout.nameWidth);
 }
 
+/// LANGUAGE and FILEURL, when given: errors 71 and 72 for values the web book cannot use,
+/// else their echo lines.
+void check_and_echo_web_keys(const Configuration& config) {
+  if (!config.language.empty()) {
+    if (!language_tag_well_formed(config.language))
+      fatal_exit(71, "LANGUAGE must be a language tag such as en or pt-BR");
+    progress("\n language of the web book: %s ", config.language.c_str());
+  }
+  if (!config.fileUrl.empty()) {
+    if (!file_url_template_valid(config.fileUrl))
+      fatal_exit(72, "FILEURL must be an http, https or ftp address or a relative path with {name}");
+    progress("\n file links: %s ", config.fileUrl.c_str());
+  }
+}
+
 void validate_and_echo(Configuration& config) {
   const ListLayout& layout = config.layout;
   std::fflush(console().out);
@@ -239,6 +264,7 @@ void validate_and_echo(Configuration& config) {
   check_and_echo_order(config);
   check_and_echo_name_width(layout);
   if (!layout.nameEnd.empty()) progress("\n areaname ends before: %s ", layout.nameEnd.c_str());
+  check_and_echo_web_keys(config);
   progress("\n %zu areas defined ", config.definitions.size());
 }
 

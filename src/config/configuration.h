@@ -57,6 +57,8 @@ struct Configuration {
   std::string orderText;                // ORDER as written; empty when the key is not given
   AreaOrder order = AreaOrder::Name;
   std::string charset;  // CHARSET as written: the list's character set; empty when not given
+  std::string language;  // LANGUAGE as written: the web book's language tag; empty: en
+  std::string fileUrl;   // FILEURL as written: where the web book links file names; empty: none
 };
 
 }  // namespace zenta

@@ -1,5 +1,6 @@
 #include "html/area_body.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cstring>
 #include <string>
@@ -27,8 +28,12 @@ char* put_anchor(char* out, std::int64_t number) {
 }  // namespace
 
 void WebAreaBody::header_line(const ReadLine& line) {
-  // The parser drops one line feed right after <pre>: the one written here.
-  if (!inHeader_) page_.markup("<pre class=\"header\">\n");
+  // The parser drops one line feed right after <pre>: the one written here. The box scrolls
+  // on a narrow screen, so the keyboard can reach it.
+  if (!inHeader_)
+    page_.markup(
+        "<pre class=\"header\" tabindex=\"0\" role=\"region\" "
+        "aria-label=\"The area's header lines\">\n");
   inHeader_ = true;
   page_.list_text(line.text);
   page_.markup("\n");
@@ -40,15 +45,43 @@ void WebAreaBody::header_end() {
 }
 
 void WebAreaBody::open_table() {
-  if (!inTable_) page_.markup("<table class=\"files\">\n");
+  if (inTable_) return;
   inTable_ = true;
+  if (filter_) {
+    page_.markup(
+        "<div class=\"filter\" id=\"filter-box\" hidden>\n"
+        "<label for=\"filter\">Show only the files with</label>\n"
+        "<input type=\"search\" id=\"filter\" autocomplete=\"off\" "
+        "aria-describedby=\"filter-status\">\n"
+        "<p id=\"filter-status\" role=\"status\"></p>\n</div>\n");
+  }
+  page_.markup(
+      "<div class=\"table\" tabindex=\"0\" role=\"region\" aria-label=\"Files\">\n"
+      "<table class=\"files\">\n<thead><tr><th scope=\"col\">Name</th>"
+      "<th scope=\"col\">Details</th><th scope=\"col\" class=\"description\">Description</th>"
+      "</tr></thead>\n<tbody>\n");
+}
+
+void WebAreaBody::write_name(std::string_view name) {
+  if (links_ == nullptr) {
+    page_.list_text(name);
+    return;
+  }
+  termText_.clear();
+  page_.decode(name, termText_);
+  link_ = "<a href=\"";
+  links_->append(link_, termText_);
+  link_ += "\">";
+  page_.markup(link_);
+  page_.utf8_text(termText_);
+  page_.markup("</a>");
 }
 
 void WebAreaBody::entry_term(const ReadLine&, std::string_view term) {
   open_table();
   ++entries_;
   static constexpr char kOpen[] = "<tr id=\"";
-  static constexpr char kClose[] = "\"><td class=\"term\">";
+  static constexpr char kClose[] = "\"><td class=\"name\">";
   char row[64];
   std::memcpy(row, kOpen, sizeof kOpen - 1);
   char* rowEnd = put_anchor(row + sizeof kOpen - 1, entries_);
@@ -56,9 +89,16 @@ void WebAreaBody::entry_term(const ReadLine&, std::string_view term) {
   page_.markup(std::string_view(row, static_cast<std::size_t>(rowEnd - row) + sizeof kClose - 1));
   std::size_t end = term.size();
   while (end > 0 && term[end - 1] == ' ') --end;
-  page_.list_text(term.substr(0, end));
+  const std::string_view whole = term.substr(0, end);
+  // The name is the first word of the term, whatever blanks come before it.
+  const std::size_t nameStart = std::min(skip_blanks(whole), whole.size());
+  std::size_t nameEnd = nameStart;
+  while (nameEnd < whole.size() && whole[nameEnd] != ' ' && whole[nameEnd] != '\t') ++nameEnd;
+  write_name(whole.substr(nameStart, nameEnd - nameStart));
+  page_.markup("</td><td class=\"details\">");
+  page_.list_text(trimmed(whole.substr(nameEnd)));
   page_.markup("</td><td>");
-  if (listener_ != nullptr) term_.assign(term.substr(0, end));
+  if (listener_ != nullptr) term_.assign(whole);
 }
 
 void WebAreaBody::entry_description(std::string_view description, std::int64_t) {
@@ -79,7 +119,7 @@ void WebAreaBody::other_line(const ReadLine& line) {
   const std::string_view text = line.text;
   if (trimmed(text).empty()) return;
   open_table();
-  page_.markup("<tr><td class=\"other\" colspan=\"2\">");
+  page_.markup("<tr><td class=\"other\" colspan=\"3\">");
   page_.list_text(text);
   page_.markup("</td></tr>\n");
 }
@@ -87,7 +127,7 @@ void WebAreaBody::other_line(const ReadLine& line) {
 void WebAreaBody::area_end(AreaEnd, const LinePlace&) {
   header_end();
   if (inTable_) {
-    page_.markup("</table>\n");
+    page_.markup("</tbody>\n</table>\n</div>\n");
   } else {
     page_.markup("<p class=\"quiet\">No files.</p>\n");
   }

@@ -5,20 +5,25 @@
 #include <string_view>
 
 #include "html/book_listener.h"
+#include "html/file_link.h"
 #include "html/html_file.h"
 #include "reading/area_sink.h"
 
 namespace zenta {
 
 /// Writes the body of an area's web page from what the reading of the area hands on: the
-/// header lines as preformatted text, then the files as a table of terms and whole
-/// descriptions, with the other lines in their places. The K-th file entry's row has the
-/// anchor fK.
+/// header lines as preformatted text in a box of their own, then the files as a table in a
+/// box of its own, with the other lines in their places. A file entry's row has three cells:
+/// the name (the term's first blank-delimited word), the details (the rest of the term) and
+/// the whole description. The K-th file entry's row has the anchor fK.
 class WebAreaBody final : public AreaSink {
  public:
-  /// `listener`, when given, is told of every file entry.
-  explicit WebAreaBody(HtmlFile& page, FileEntryListener* listener = nullptr)
-      : page_(page), listener_(listener) {}
+  /// `listener`, when given, is told of every file entry; names link where `links` says,
+  /// when given. With `filter` the table has a filter box above it, hidden until a script
+  /// shows it.
+  explicit WebAreaBody(HtmlFile& page, FileEntryListener* listener = nullptr,
+                       const FileLink* links = nullptr, bool filter = false)
+      : page_(page), listener_(listener), links_(links), filter_(filter) {}
 
   void header_line(const ReadLine& line) override;
   void header_end() override;
@@ -35,8 +40,13 @@ class WebAreaBody final : public AreaSink {
  private:
   void open_table();
 
+  void write_name(std::string_view name);
+
   HtmlFile& page_;
   FileEntryListener* listener_;
+  const FileLink* links_;
+  bool filter_;
+  std::string link_;                        // the markup of a name's link
   std::string term_;                        // the entry's term for the listener, bytes of the list
   std::string termText_, descriptionText_;  // UTF-8, for the listener
   std::int64_t entries_ = 0;

@@ -17,6 +17,11 @@ struct AreaPageFrame {
   const BookPlan& plan;
   std::string_view bookTitle;     // UTF-8, not escaped
   std::string_view headerMarkup;  // at the top of the page's <header>
+  std::string_view language;      // the pages' language tag
+  std::string_view fileUrl;       // where the file names link to (FILEURL); empty: nowhere
+  /// The scripts at the end of every area page that has files, which show and run its
+  /// filter box; empty for none (and no box).
+  std::string_view filterScripts;
 };
 
 /// The area's name as UTF-8 text: the page's title and what a listener is told.

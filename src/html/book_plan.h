@@ -21,6 +21,7 @@ struct BookGroup {
                       // configuration)
   std::size_t first = 0;
   std::size_t count = 0;
+  std::string id;  // its anchor on the contents page, made of its name: stays while it does
 };
 
 /// The web book's areas in book order and the groups they form.

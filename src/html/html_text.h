@@ -9,4 +9,8 @@ namespace zenta {
 /// references, so no text can become markup. Not for attribute values.
 void append_html_text(std::string& out, std::string_view text);
 
+/// Appends `text` as the value of an attribute in double quotes: '"' too becomes a character
+/// reference.
+void append_html_attribute(std::string& out, std::string_view text);
+
 }  // namespace zenta

@@ -48,7 +48,8 @@ class WebBookWriter {
         folder_(folder),
         charset_(config.charset.empty() ? kDefaultCharset : config.charset),
         decoder_(charset_),
-        index_(decoder_) {}
+        index_(decoder_),
+        language_(config.language.empty() ? "en" : config.language) {}
 
   void write() {
     folder_.start_building();
@@ -66,14 +67,15 @@ class WebBookWriter {
       title_ += ", ";
       commandLine.append(options_.dateText, title_);
     }
-    write_page_start(index_, title_);
+    write_page_start(index_, "Contents - " + title_, language_);
     index_.markup("<header>\n");
     index_.markup(options_.headerMarkup);
     index_.markup("<h1>");
     index_.utf8_text(title_);
-    index_.markup("</h1>\n</header>\n<main>\n");
-    write_opening_text();
+    index_.markup("</h1>\n</header>\n<main id=\"main\">\n");
     plan_ = plan_book(scan_, options_.omitUndefined);
+    write_group_list();
+    write_opening_text();
     write_area_pages();
     write_trailer_page();
     write_contents();
@@ -82,6 +84,7 @@ class WebBookWriter {
     index_.markup(".</p>\n</footer>\n");
     write_page_end(index_);
     index_.close();
+    write_missing_page();
     if (options_.listener != nullptr) options_.listener->book_ends();
     folder_.swap_in();
     progress("\n Success");
@@ -107,7 +110,10 @@ class WebBookWriter {
       fatal_exit(117, "error reading file %s", path());
     bool open = false;
     while (!starts_with(line, config_.layout.header)) {
-      if (!open) index_.markup("<pre class=\"opening\">\n");
+      if (!open)
+        index_.markup(
+            "<pre class=\"opening\" tabindex=\"0\" role=\"region\" "
+            "aria-label=\"The list's opening text\">\n");
       open = true;
       index_.list_text(line.substr(0, stripped_length(line)));
       index_.markup("\n");
@@ -124,7 +130,8 @@ class WebBookWriter {
   /// listener hears of them and any error comes as without workers.
   void write_area_pages() {
     const std::vector<std::int64_t> starts = area_starts(scan_);
-    const AreaPageFrame frame{plan_, title_, options_.headerMarkup};
+    const AreaPageFrame frame{plan_,     title_,          options_.headerMarkup,
+                              language_, config_.fileUrl, options_.filterScripts};
     std::vector<const BookGroup*> groups(plan_.areas.size());
     for (const BookGroup& group : plan_.groups) {
       for (std::size_t i = group.first; i < group.first + group.count; ++i) groups[i] = &group;
@@ -175,12 +182,13 @@ class WebBookWriter {
     if (scan_.trailerOffset <= 0) return;
     HtmlFile page(decoder_);
     page.open(in_book("trailer.html"));
-    write_page_start(page, "Trailer - " + title_);
+    write_page_start(page, "Trailer - " + title_, language_);
     page.markup("<header>\n");
     page.markup(options_.headerMarkup);
     page.markup(
-        "<nav class=\"pager\">\n<a href=\"index.html\">Contents</a>\n</nav>\n"
-        "<h1>Trailer</h1>\n</header>\n<main>\n<pre class=\"trailer\">\n");
+        "<nav class=\"pager\" aria-label=\"Book\">\n<a href=\"index.html\">Contents</a>\n</nav>\n"
+        "<h1>Trailer</h1>\n</header>\n<main id=\"main\">\n"
+        "<pre class=\"trailer\" tabindex=\"0\" role=\"region\" aria-label=\"The trailer\">\n");
     fileList_.seek(scan_.trailerOffset);
     std::string_view line;
     FileListReader::Result status;
@@ -194,19 +202,32 @@ class WebBookWriter {
     page.close();
   }
 
+  /// The groups at the top of the contents, each linked to its part of them.
+  void write_group_list() {
+    if (plan_.groups.empty()) return;
+    index_.markup("<nav class=\"groups\" aria-label=\"Groups\">\n<ul>\n");
+    for (const BookGroup& group : plan_.groups) {
+      index_.markup("<li><a href=\"#" + group.id + "\">");
+      index_.list_text(group.title);
+      index_.markup("</a></li>\n");
+    }
+    index_.markup("</ul>\n</nav>\n");
+  }
+
   /// The contents: each group with its counts and its areas, linked to their pages.
   void write_contents() {
-    index_.markup("<nav class=\"contents\">\n<h2>Contents</h2>\n");
+    index_.markup("<nav class=\"contents\" aria-labelledby=\"contents\">\n"
+                  "<h2 id=\"contents\">Contents</h2>\n");
     for (const BookGroup& group : plan_.groups) {
       std::int64_t files = 0;
       for (std::size_t i = group.first; i < group.first + group.count; ++i)
         files += plan_.areas[i].files;
-      index_.markup("<section>\n<h3>");
+      index_.markup("<section id=\"" + group.id + "\">\n<h3>");
       index_.list_text(group.title);
       index_.markup("</h3>\n<p class=\"count\">");
       index_.utf8_text(plural(static_cast<std::int64_t>(group.count), "area", "areas") + ", " +
                        plural(files, "file", "files"));
-      index_.markup("</p>\n<ul>\n");
+      index_.markup("</p>\n<ul class=\"areas\">\n");
       for (std::size_t i = group.first; i < group.first + group.count; ++i) {
         const BookArea& area = plan_.areas[i];
         index_.markup("<li><a href=\"" + area.page + "\">");
@@ -221,6 +242,22 @@ class WebBookWriter {
     index_.markup("</nav>\n");
   }
 
+  /// The page a web server shows for an address of the book's folder that leads nowhere.
+  void write_missing_page() {
+    HtmlFile page(decoder_);
+    page.open(in_book("404.html"));
+    write_page_start(page, "Page not found - " + title_, language_);
+    page.markup("<header>\n");
+    page.markup(options_.headerMarkup);
+    page.markup("<h1>Page not found</h1>\n</header>\n<main id=\"main\">\n<p>");
+    page.utf8_text(title_);
+    page.markup(
+        " has no page at this address. The <a href=\"index.html\">contents</a> lead to "
+        "every area.</p>\n</main>\n");
+    write_page_end(page);
+    page.close();
+  }
+
   const WebBookOptions& options_;
   const Configuration& config_;
   const ScanResult& scan_;
@@ -229,7 +266,8 @@ class WebBookWriter {
   std::string charset_;
   TextDecoder decoder_;
   HtmlFile index_;
-  std::string title_;  // UTF-8
+  std::string language_;  // the pages' language tag
+  std::string title_;     // UTF-8
   BookPlan plan_;
 };
 

@@ -17,6 +17,9 @@ struct WebBookOptions {
   bool omitUndefined = false;
   /// Markup at the top of every page's <header> (a search box); empty for none.
   std::string headerMarkup;
+  /// Scripts at the end of every area page with files that run its filter box; empty for
+  /// none, and then the pages have no box.
+  std::string filterScripts;
   /// Told of the book's folder, every area page and file entry as they are written, and the
   /// book's end (a search index, which adds files of its own to the folder).
   WebBookListener* listener = nullptr;
@@ -26,8 +29,9 @@ struct WebBookOptions {
 };
 
 /// Writes the book as web pages into `folder` (checked already), from the sorted area
-/// table, rereading the file list at the recorded offsets, and swaps it in when complete.
-/// Prints the run's closing console lines.
+/// table, rereading the file list at the recorded offsets, and swaps it in when complete:
+/// the contents (index.html), a page for each area, the trailer's page, a page for addresses
+/// that lead nowhere (404.html) and the stylesheet. Prints the run's closing console lines.
 void write_web_book(const WebBookOptions& options, const Configuration& config,
                     const ScanResult& scan, FileListReader& fileList, BookFolder& folder);
 

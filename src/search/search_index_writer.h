@@ -24,6 +24,9 @@ struct SearchPageText {
   std::string titleHtml;                 // the page's <title> and heading, escaped already
   std::string stylesheet = "style.css";  // the book's one stylesheet
   std::string contents = "index.html";   // the contents page
+  std::string language = "en";           // the book's language tag (well formed)
+  std::string iconLink{};                // the book's <link rel="icon">, as every page has it
+  std::string skipLink{};                // the link to <main id="main"> that starts the body
 };
 
 /// Writes the search of a web book as the book is written: search.html and search.js into

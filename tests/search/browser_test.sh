@@ -167,6 +167,6 @@ done
 search list/files-html binkley
 shows 'href="area-001.html#f2"><code>BINK.ZIP     2</code>'
 open_page "file://$work/list/files-html/area-001.html#f2"
-shows '<tr id="f2"><td class="term">BINK.ZIP     2</td><td>BinkleyTerm mailer</td></tr>'
+shows '<tr id="f2"><td class="name">BINK.ZIP</td><td class="details">2</td><td>BinkleyTerm mailer</td></tr>'
 
 echo "search pages: as expected"

@@ -33,5 +33,20 @@ TEST(BookPlan, PagesAreNumberedInListOrderAndGroupsFollowTheBookOrder) {
             "[Games] area-004.html:Chess area-002.html:Go [Tools] area-003.html:Utils");
 }
 
+// A group's anchor comes from its name alone, so links to it stay while the other groups
+// change; names that give the same anchor are told apart in book order.
+TEST(BookPlan, GroupIdsAreMadeOfTheirNamesAndNeverRepeat) {
+  ScanResult scan;
+  scan.areas = {{"a", "OS/2 Software", 100, 1}, {"b", "os-2 software!", 200, 1},
+                {"c", "Gr\xC3\xBC\xC3\x9F" "e 2", 300, 1}, {"d", "", 400, 1},
+                {"e", "\xE2\x95\x90", 500, 1},       {"f", "OS 2 Software 2", 600, 1},
+                {"g", "_group undefined", 700, 1}};
+  std::string ids;
+  for (const BookGroup& group : plan_book(scan, false).groups) ids += group.id + " ";
+  EXPECT_EQ(ids,
+            "group-os-2-software group-os-2-software-2 group-gr-e-2 group group-2 "
+            "group-os-2-software-2-2 group-group-undefined ");
+}
+
 }  // namespace
 }  // namespace zenta

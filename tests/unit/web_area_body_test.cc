@@ -50,5 +50,41 @@ TEST(WebAreaBody, TellsTheListenerEachEntryInUtf8WithItsAnchor) {
   EXPECT_EQ(body.entries(), 2);
 }
 
+// A row has the term's first word, the rest of the term as it stands and the description;
+// the listener still hears the whole term.
+TEST(WebAreaBody, SplitsTheTermIntoTheNameAndItsDetails) {
+  const struct {
+    const char* term;
+    const char* cells;
+  } cases[] = {
+      {"ZIP23X.ZIP   234567 11-29-97  ",
+       "<td class=\"name\">ZIP23X.ZIP</td><td class=\"details\">234567 11-29-97</td>"},
+      {"LONELY.TXT", "<td class=\"name\">LONELY.TXT</td><td class=\"details\"></td>"},
+      {"  INDENT.ZIP 1  [3]", "<td class=\"name\">INDENT.ZIP</td><td class=\"details\">1  [3]</td>"},
+      {"TAB.ZIP\t12", "<td class=\"name\">TAB.ZIP</td><td class=\"details\">12</td>"},
+      {"A&B<1>.ZIP 9", "<td class=\"name\">A&amp;B&lt;1&gt;.ZIP</td><td class=\"details\">9</td>"},
+  };
+  for (const auto& c : cases) {
+    testing::ScratchDir dir;
+    TextDecoder decoder("IBM437");
+    HtmlFile page(decoder);
+    page.open(dir.file("area.html"));
+    Recorder recorder;
+    WebAreaBody body(page, &recorder);
+    body.header_end();
+    body.entry_term(ReadLine(), c.term);
+    body.entry_description("text", 0);
+    body.area_end(AreaEnd::EndOfFile, LinePlace());
+    page.close();
+    const std::string html = testing::read_file(dir.file("area.html"));
+    EXPECT_NE(html.find("<tr id=\"f1\">" + std::string(c.cells) + "<td>text</td></tr>"),
+              std::string::npos)
+        << html;
+    std::string whole = c.term;
+    whole.erase(whole.find_last_not_of(' ') + 1);
+    EXPECT_EQ(recorder.seen, std::vector<std::string>{whole + "|text|f1"});
+  }
+}
+
 }  // namespace
 }  // namespace zenta

@@ -130,8 +130,8 @@ def browse(folder, screenshots):
             browser.call("Emulation.setDeviceMetricsOverride", width=960, height=720,
                          deviceScaleFactor=1, mobile=False)
             browser.wait_for_load(lambda: browser.call("Page.navigate", url=index.as_uri()))
-            expect(browser.evaluate("document.title").startswith("Filelist of "),
-                   "the contents page has its title")
+            expect(browser.evaluate("document.title").startswith("Contents - Filelist of "),
+                   "the contents page's title names the page first")
             link = browser.evaluate(
                 "(() => { const a = document.querySelector('nav.contents li a');"
                 " return a && {text: a.textContent, href: a.getAttribute('href')}; })()")
@@ -148,8 +148,8 @@ def browse(folder, screenshots):
             expect(browser.evaluate("!!document.getElementById('f1')"),
                    "the area page has its first file entry at #f1")
             expect("monospace" in browser.evaluate(
-                "getComputedStyle(document.querySelector('.term')).fontFamily"),
-                   "terms are set in a monospace font from the stylesheet")
+                "getComputedStyle(document.querySelector('.name')).fontFamily"),
+                   "names are set in a monospace font from the stylesheet")
             if screenshots:
                 browser.screenshot(os.path.join(screenshots, "area.png"))
             browser.wait_for_load(lambda: browser.evaluate(

@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
 """Checks web books written by ZENTA: every page parses without errors in HTML Tidy, every
-local link and anchor resolves, and nothing is loaded from the network.
+local link and anchor resolves, and nothing is loaded from the network (links out to where
+the files lie are no loads, and the icon is a data: address).
 
 Usage: check_books.py BOOK_FOLDER...   (exit 0 when every book passes)
 """
@@ -78,6 +79,11 @@ def check_book(folder):
         for tag, attribute, address in parsed[name].addresses:
             where = "%s: <%s %s=\"%s\">" % (path, tag, attribute, address)
             url = urllib.parse.urlsplit(address)
+            # The icon is drawn in the page; a file's download link leads out but loads nothing.
+            if url.scheme == "data" and tag == "link":
+                continue
+            if url.scheme in ("http", "https", "ftp") and tag == "a":
+                continue
             if url.scheme or url.netloc or address.startswith("/"):
                 problems.append(where + " leaves the book")
                 continue

@@ -1,8 +1,13 @@
 #!/usr/bin/env bash
 # Writes the web book of the example list with the given zenta into a scratch folder and
-# runs a web check on it: example_book.sh ZENTA (browse|check) [more arguments]
+# runs a web check on it: example_book.sh ZENTA (browse|check|fit|axe|filter|shots) [more]
 # "browse" opens it in headless Chromium (browse_book.py), "check" checks it and the books of
-# every end-to-end case (check_books.py).
+# every end-to-end case (check_books.py). The other modes drive Chromium through the npm
+# tools installed in the folder given next (install_tools.sh) and also write the book of the
+# list in boxes/ (boxes and rulers, long names and lines, an empty area, a trailer):
+# "fit" measures every page of all these books at four widths, "axe" runs axe-core on the
+# example's and the boxes' books, "filter" tries the boxes' filter box, and "shots DIR"
+# saves the README's screenshots of the example's book in DIR.
 set -euo pipefail
 zenta=$(realpath "$1")
 mode=$2
@@ -12,12 +17,24 @@ scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
 cp "$here/../../examples/files.lst" "$here/../../examples/zenta.cfg" "$scratch/"
 (cd "$scratch" && "$zenta" files.lst "Harbour Light BBS" /html >/dev/null)
+e2e_books=()
+while IFS= read -r -d '' book; do e2e_books+=("$book"); done < <(
+  find "$here/../e2e/cases" -path '*/expected/files/*' -type d -name '*-html' -print0 | sort -z)
+case "$mode" in
+  fit|axe|filter|shots)
+    tools=$(realpath "$1")
+    shift
+    mkdir "$scratch/boxes"
+    cp "$here/boxes/files.lst" "$here/boxes/zenta.cfg" "$scratch/boxes/"
+    (cd "$scratch/boxes" && "$zenta" files.lst "Box BBS" /html >/dev/null) ;;
+esac
+chromium_check() { node "$here/pages_in_chromium.mjs" "$tools" "$@"; }
 case "$mode" in
   browse) python3 "$here/browse_book.py" "$scratch/files-html" "$@" ;;
-  check)
-    books=("$scratch/files-html")
-    while IFS= read -r -d '' book; do books+=("$book"); done < <(
-      find "$here/../e2e/cases" -path '*/expected/files/*' -type d -name '*-html' -print0 | sort -z)
-    python3 "$here/check_books.py" "${books[@]}" ;;
+  check) python3 "$here/check_books.py" "$scratch/files-html" "${e2e_books[@]}" ;;
+  fit) chromium_check fit "$scratch/files-html" "$scratch/boxes/files-html" "${e2e_books[@]}" ;;
+  axe) chromium_check axe "$scratch/files-html" "$scratch/boxes/files-html" ;;
+  filter) chromium_check filter "$scratch/boxes/files-html" ;;
+  shots) chromium_check shots "$scratch/files-html" "$(realpath "$1")" ;;
   *) echo "example_book.sh: unknown mode $mode" >&2; exit 2 ;;
 esac

@@ -1,0 +1,172 @@
+// Opens web books written by ZENTA from file:// in Debian's headless Chromium (driven by
+// puppeteer-core, which never brings a browser of its own) and checks them:
+//   fit BOOK...      no page of the books is wider than the window at 320, 390, 768, 1366 px
+//   axe BOOK...      axe-core finds no violation of its default rules on any page, at 390 and
+//                    1366 px, in the light and the dark scheme
+//   filter BOOK      the filter box of the book's first area page (the boxes list's book)
+//   shots BOOK DIR   the README's screenshots: contents and an area page on a desktop, an
+//                    area page on a phone
+// Usage: node pages_in_chromium.mjs TOOLS_FOLDER MODE ARGUMENTS...
+import { createRequire } from "node:module";
+import fs from "node:fs";
+import path from "node:path";
+import { pathToFileURL } from "node:url";
+
+const [tools, mode, ...rest] = process.argv.slice(2);
+const require = createRequire(path.join(path.resolve(tools), "node_modules", "x.js"));
+const puppeteer = require("puppeteer-core");
+const axeSource = fs.readFileSync(require.resolve("axe-core/axe.min.js"), "utf8");
+
+let failures = 0;
+function expect(condition, what) {
+  if (condition) {
+    console.log("ok: " + what);
+  } else {
+    failures++;
+    console.log("FAILED: " + what);
+  }
+}
+
+function pagesOf(book) {
+  return fs.readdirSync(book).filter((name) => name.endsWith(".html")).sort()
+    .map((name) => path.join(book, name));
+}
+
+async function open(page, file, width, scheme = "light") {
+  await page.setViewport({ width, height: 900, deviceScaleFactor: 1 });
+  await page.emulateMediaFeatures([{ name: "prefers-color-scheme", value: scheme }]);
+  await page.goto(pathToFileURL(file).href, { waitUntil: "load" });
+}
+
+async function fit(page, books) {
+  for (const book of books) {
+    for (const file of pagesOf(book)) {
+      const wide = [];
+      for (const width of [320, 390, 768, 1366]) {
+        await open(page, file, width);
+        const { scroll, inner } = await page.evaluate(() => ({
+          scroll: document.documentElement.scrollWidth, inner: window.innerWidth }));
+        if (scroll > inner) wide.push(width + " px: " + scroll);
+      }
+      expect(wide.length === 0, file + " fits every window" + (wide.length ? " (" + wide.join(", ") + ")" : ""));
+    }
+  }
+}
+
+async function axe(page, books) {
+  for (const book of books) {
+    for (const file of pagesOf(book)) {
+      for (const width of [390, 1366]) {
+        for (const scheme of ["light", "dark"]) {
+          await open(page, file, width, scheme);
+          await page.evaluate(axeSource);
+          const violations = await page.evaluate(async () => {
+            const result = await window.axe.run(document);
+            return result.violations.map((v) => v.id + ": " + v.nodes.map((n) => n.target.join(" ")).join(", "));
+          });
+          expect(violations.length === 0,
+                 file + " at " + width + " px, " + scheme + ": " + (violations.join("; ") || "no violation"));
+        }
+      }
+    }
+  }
+}
+
+// The rows of the area page the filter shows, by id, and its count line.
+async function filtered(page, text) {
+  await page.click("#filter", { clickCount: 3 });
+  await page.keyboard.press("Backspace");
+  if (text !== "") await page.type("#filter", text);
+  return page.evaluate(() => ({
+    shown: Array.from(document.querySelectorAll("table.files tbody tr"))
+      .filter((row) => !row.hidden && row.getClientRects().length > 0)
+      .map((row) => row.id || "other"),
+    status: document.getElementById("filter-status").textContent,
+  }));
+}
+
+async function searchFinds(page, book, query) {
+  const url = pathToFileURL(path.join(book, "search.html")).href + "?q=" + encodeURIComponent(query);
+  await page.goto(url, { waitUntil: "load" });
+  await page.waitForSelector("body[data-search=done]");
+  return page.evaluate(() => Array.from(document.querySelectorAll("#search-results a.term"))
+    .map((a) => a.getAttribute("href")));
+}
+
+async function filter(page, book) {
+  const area = path.join(book, "area-001.html");
+  const all = ["f1", "other", "other", "f2", "other", "f3", "f4", "f5"];
+  await open(page, area, 1366);
+  expect(await page.evaluate(() => !document.getElementById("filter-box").hidden),
+         "the script shows the filter box");
+  let seen = await filtered(page, "");
+  expect(JSON.stringify(seen.shown) === JSON.stringify(all) && seen.status === "5 of 5 files",
+         "before typing every row shows and the line says 5 of 5 files: " + JSON.stringify(seen));
+  seen = await filtered(page, "box");
+  expect(JSON.stringify(seen.shown) === '["f1"]' && seen.status === "1 of 5 files",
+         "a word of the description narrows the rows to its entries: " + JSON.stringify(seen));
+  seen = await filtered(page, "01-04 txt");
+  expect(JSON.stringify(seen.shown) === '["f3","f4","f5"]' && seen.status === "3 of 5 files",
+         "every typed word must start a word of the name, details or description: " + JSON.stringify(seen));
+  seen = await filtered(page, "txt nothing");
+  expect(JSON.stringify(seen.shown) === '["f5"]', "a second word narrows further: " + JSON.stringify(seen));
+  seen = await filtered(page, "zzz");
+  expect(seen.shown.length === 0 && seen.status === "0 of 5 files", "no match shows no row: " + JSON.stringify(seen));
+  // A word in another case (and, once the search folds accents, without them) finds what
+  // the search of the book finds.
+  for (const query of ["\u00fcBER", "STRASSE", "stra\u00dfe", "CAF\u00c9", "uber"]) {
+    const found = (await searchFinds(page, book, query))
+      .filter((href) => href.startsWith("area-001.html#")).map((href) => href.split("#")[1]);
+    await open(page, area, 1366);
+    seen = await filtered(page, query);
+    expect(JSON.stringify(seen.shown) === JSON.stringify(found) &&
+           seen.status === found.length + " of 5 files",
+           "\u201c" + query + "\u201d shows the rows the search finds (" + JSON.stringify(found) + "): " +
+           JSON.stringify(seen));
+  }
+  seen = await filtered(page, "\u00fcBER");
+  expect(seen.shown.includes("f3"), "\u00fcBER finds \u00dcBER.TXT");
+  seen = await filtered(page, "");
+  expect(JSON.stringify(seen.shown) === JSON.stringify(all) && seen.status === "5 of 5 files",
+         "clearing the box shows every row again: " + JSON.stringify(seen));
+  await page.setJavaScriptEnabled(false);
+  await open(page, area, 1366);
+  expect(await page.evaluate(() => getComputedStyle(document.getElementById("filter-box")).display === "none"),
+         "without JavaScript the box is not shown");
+  await page.setJavaScriptEnabled(true);
+}
+
+async function shots(page, book, folder) {
+  fs.mkdirSync(folder, { recursive: true });
+  await open(page, path.join(book, "index.html"), 1280);
+  await page.screenshot({ path: path.join(folder, "contents.png") });
+  await open(page, path.join(book, "area-001.html"), 1280);
+  await page.screenshot({ path: path.join(folder, "area.png") });
+  await open(page, path.join(book, "area-001.html"), 390);
+  await page.screenshot({ path: path.join(folder, "area-phone.png") });
+}
+
+const browser = await puppeteer.launch({
+  executablePath: "/usr/bin/chromium",
+  headless: true,
+  args: ["--no-sandbox", "--disable-gpu", "--no-first-run", "--hide-scrollbars"],
+});
+try {
+  const page = await browser.newPage();
+  // The end-to-end cases' books keep no copy of the scripts, so a missing one throws there;
+  // widths are what "fit" measures.
+  page.on("pageerror", (error) => {
+    if (mode === "fit") return;
+    failures++;
+    console.log("FAILED: script error " + error.message);
+  });
+  if (mode === "fit") await fit(page, rest);
+  else if (mode === "axe") await axe(page, rest);
+  else if (mode === "filter") await filter(page, rest[0]);
+  else if (mode === "shots") await shots(page, rest[0], rest[1]);
+  else throw new Error("unknown mode " + mode);
+} finally {
+  await browser.close();
+}
+console.log(failures === 0 ? "all passed" : failures + " failed");
+process.exit(failures === 0 ? 0 : 1);
