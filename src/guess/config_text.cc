@@ -63,6 +63,13 @@ void header_comments(std::string& out, const LayoutGuess& guess) {
                             ? " and more."
                             : "."));
   }
+  if (best.trial.repeatedPages > 0) {
+    const int pages = best.trial.repeatedPages;
+    append_comment(out, "The list repeats its header, page by page: " + number(pages) +
+                            (pages == 1 ? " area of the sample has" : " areas of the sample have") +
+                            " the name of the area right before it. Each page is an area of its "
+                            "own, under the same name.");
+  }
   if (guess.hasBlocked) {
     const LayoutReading& other = guess.blocked;
     append_comment(out, "HEADER = " + quoted(other.layout.header) +
@@ -170,8 +177,13 @@ void column_comments(std::string& out, const LayoutGuess& guess) {
 
 void groups_section(std::string& out, const std::vector<GuessedGroup>& groups,
                     const GuessContext& context) {
+  std::size_t names = 0;
+  for (const GuessedGroup& group : groups) names += group.areas.size();
+  const std::string underNames =
+      names < context.areasFound ? " (" + number(static_cast<long long>(names)) + " names)" : "";
   append_comment(out, "GROUPS: the " + number(static_cast<long long>(context.areasFound)) +
-                          " areas that a scan of the whole list finds with this layout. One group "
+                          " areas" + underNames +
+                          " that a scan of the whole list finds with this layout. One group "
                           "for each start that two names or more share (a folder, or a first "
                           "word), the rest in one group; rename and regroup them as you like.");
   out += "GROUPS\n";

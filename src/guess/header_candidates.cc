@@ -169,6 +169,12 @@ std::vector<HeaderCandidate> header_candidates(const std::vector<std::string_vie
     HeaderCandidate& candidate = found[f];
     candidate.text = natural_header(candidate.text, lines);
     if (candidate.text.empty() || !kept.insert(candidate.text).second) continue;
+    // A number without a word ("04") begins the lines of a numbered catalog, not areas.
+    if (std::any_of(candidate.text.begin(), candidate.text.end(),
+                    [](char c) { return c >= '0' && c <= '9'; }) &&
+        !std::any_of(candidate.text.begin(), candidate.text.end(),
+                     [](char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }))
+      continue;
     // A start that indented lines after entries share begins descriptions, not areas.
     int others = 0;
     int continuations = 0;

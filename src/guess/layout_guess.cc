@@ -87,8 +87,9 @@ bool read_with_header(const std::vector<std::string_view>& lines,
         nameLines.push_back(lines[h + k - 1]);
         if (kinds[h + k - 1] == LineKind::Entry) ++entryShaped;
       }
-      // File entries are no name lines.
-      if (entryShaped * 2 > headers.size()) continue;
+      // File entries are no name lines: a header line that is a file line in more than a
+      // tenth of the blocks is the first line of the entries.
+      if (entryShaped * 10 > headers.size()) continue;
       NameField field = find_name_field(nameLines);
       // Names that end by themselves beat names cut at a shared blank, which beat names
       // that carry decoration.

@@ -4,6 +4,7 @@
 #include <unordered_set>
 
 #include "base/text.h"
+#include "guess/area_names.h"
 #include "guess/header_candidates.h"
 
 namespace zenta {
@@ -13,6 +14,18 @@ constexpr std::size_t kLongestTag = 120;
 
 bool is_letter(char c) {
   return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || static_cast<unsigned char>(c) >= 0x80;
+}
+
+bool is_letter_byte(char c) {
+  return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
+}
+
+/// True when every line, after `at` and the blanks there, goes on with a digit.
+bool numbered_after(const std::vector<std::string_view>& lines, std::size_t at) {
+  return std::all_of(lines.begin(), lines.end(), [&](std::string_view line) {
+    const std::size_t next = skip_blanks(line, at);
+    return next < line.size() && line[next] >= '0' && line[next] <= '9';
+  });
 }
 
 std::string_view trimmed(std::string_view line) {
@@ -29,9 +42,9 @@ std::size_t content_end(std::string_view line, std::size_t begin) {
   }
   return end;
 }
-}  // namespace
 
-std::string common_tag(const std::vector<std::string_view>& nameLines) {
+/// The tag that the lines share from their first byte on.
+std::string shared_start_tag(const std::vector<std::string_view>& nameLines) {
   if (nameLines.empty()) return {};
   std::string_view shared = trimmed(nameLines[0]);
   // A tag holds no control byte, which the configuration could not carry, and fits its
@@ -54,6 +67,11 @@ std::string common_tag(const std::vector<std::string_view>& nameLines) {
       while (!shared.empty() && is_alnum_byte(shared.back())) shared.remove_suffix(1);
     }
   }
+  while (!shared.empty() && static_cast<unsigned char>(shared.back()) <= 0x20)
+    shared.remove_suffix(1);
+  // The last word after a blank begins the name ("Commodore" of "Commodore 64" and
+  // "Commodore Sight & Sound"), unless it labels a numbered series: every name goes on
+  // with a digit after it ("Directory 01", "Library 12.").
   const std::size_t firstWord = shared.find_first_not_of(' ');
   const std::size_t lastBlank = shared.rfind(' ');
   if (firstWord != std::string_view::npos && lastBlank != std::string_view::npos &&
@@ -61,7 +79,10 @@ std::string common_tag(const std::vector<std::string_view>& nameLines) {
     const std::string_view word = shared.substr(lastBlank + 1);
     const bool nameWord = std::any_of(word.begin(), word.end(), is_alnum_byte);
     const bool pathStart = !word.empty() && word.find_first_not_of("\\/") == std::string_view::npos;
-    if (nameWord || pathStart) shared = shared.substr(0, lastBlank);
+    const bool label = nameWord && !pathStart &&
+                       std::all_of(word.begin(), word.end(), is_letter_byte) &&
+                       numbered_after(nameLines, shared.size());
+    if ((nameWord || pathStart) && !label) shared = shared.substr(0, lastBlank);
   }
   while (!shared.empty() && static_cast<unsigned char>(shared.back()) <= 0x20)
     shared.remove_suffix(1);
@@ -72,6 +93,27 @@ std::string common_tag(const std::vector<std::string_view>& nameLines) {
   const bool sameAt = std::all_of(nameLines.begin(), nameLines.end(),
                                   [&](std::string_view l) { return l.find(bare) == at; });
   return std::string(sameAt ? bare : shared);
+}
+
+}  // namespace
+
+std::string common_tag(const std::vector<std::string_view>& nameLines) {
+  std::string tag = shared_start_tag(nameLines);
+  if (!tag.empty() || nameLines.empty()) return tag;
+  // Centred name lines share their text after leading blanks of different lengths; the
+  // scan finds the tag wherever it stands, so it serves when it is the first text of
+  // every line.
+  std::vector<std::string_view> texts;
+  for (const std::string_view line : nameLines) texts.push_back(line.substr(skip_blanks(line)));
+  const std::size_t indent = skip_blanks(nameLines[0]);
+  if (std::all_of(nameLines.begin(), nameLines.end(),
+                  [&](std::string_view l) { return skip_blanks(l) == indent; }))
+    return {};
+  tag = shared_start_tag(texts);
+  for (const std::string_view line : nameLines) {
+    if (tag.empty() || line.find(tag) != skip_blanks(line)) return {};
+  }
+  return tag;
 }
 
 NameField find_name_field(const std::vector<std::string_view>& nameLines) {
@@ -89,18 +131,16 @@ NameField find_name_field(const std::vector<std::string_view>& nameLines) {
   bool sameBegin =
       std::all_of(begins.begin(), begins.end(), [&](std::size_t b) { return b == begin; });
 
-  // A border: the same byte, neither blank nor letter nor digit, in one column of every
-  // line, with a blank before it.
+  // A border: a box's side in one column of every line, with a blank before it and a
+  // name before that (not a number that the bar would leave alone).
   if (sameBegin) {
     for (std::size_t column = begin + 1; column < shortestEnd; ++column) {
       const char border = nameLines[0][column];
-      if (border == ' ' || is_alnum_byte(border)) continue;
+      if (!box_bar_at(nameLines[0], column)) continue;
       const bool everywhere =
           std::all_of(nameLines.begin(), nameLines.end(), [&](std::string_view l) {
-            // The name stands before the border: some text, then a blank.
-            const std::string_view before = l.substr(begin, column - begin);
             return l[column] == border && l[column - 1] == ' ' &&
-                   std::any_of(before.begin(), before.end(), [](char c) { return c != ' '; });
+                   reads_as_name(l.substr(begin, column - begin));
           });
       if (everywhere) {
         field.bordered = true;

@@ -5,6 +5,7 @@
 #include <unordered_set>
 
 #include "base/text.h"
+#include "guess/area_names.h"
 #include "index/scan.h"
 #include "reading/line_rules.h"
 
@@ -20,15 +21,9 @@ std::size_t block_length(const ListLayout& layout) {
   return static_cast<std::size_t>(std::max({1, layout.nameLine, layout.filesLine}));
 }
 
-bool readable(const std::string& name) {
-  return std::any_of(name.begin(), name.end(), [](char c) {
-    return (c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') ||
-           static_cast<unsigned char>(c) >= 0x80;
-  });
-}
-
-/// Counts one area's page from its line FILESLINE to the next line that ends it.
-void count_page(const std::vector<std::string_view>& lines, const std::vector<LineKind>& kinds,
+/// Counts one area's page from its line FILESLINE to the next line that ends it; returns its
+/// file entries.
+int count_page(const std::vector<std::string_view>& lines, const std::vector<LineKind>& kinds,
                 std::size_t header, std::size_t first, std::size_t end, const ListLayout& layout,
                 const std::string& name, bool named, TrialResult& result) {
   const std::int64_t dc = layout.descriptionColumn;
@@ -67,6 +62,7 @@ void count_page(const std::vector<std::string_view>& lines, const std::vector<Li
   } else {
     result.filledHeaderLines.push_back(header);
   }
+  return entries;
 }
 
 }  // namespace
@@ -93,6 +89,8 @@ TrialResult run_trial(const std::vector<std::string_view>& lines,
   TrialResult result;
   result.entryLines = static_cast<int>(std::count(kinds.begin(), kinds.end(), LineKind::Entry));
   std::unordered_set<std::string> names;
+  std::string previousName;
+  int pageEntries = 0;  // entries on the further pages of an area
   const std::size_t nameAt = static_cast<std::size_t>(std::max(1, layout.nameLine)) - 1;
   const std::size_t block = block_length(layout);
   const std::size_t pageAt = static_cast<std::size_t>(std::max(1, layout.filesLine)) - 1;
@@ -129,11 +127,27 @@ TrialResult run_trial(const std::vector<std::string_view>& lines,
       for (std::size_t b = i + 1; b < i + pageAt && b < segment.endLine; ++b) {
         if (kinds[b] == LineKind::Entry) ++result.swallowed;
       }
-      const bool named = readable(name) && names.insert(name).second;
-      count_page(lines, kinds, i, std::min(i + pageAt, segment.endLine), segment.endLine, layout,
-                 name, named, result);
+      // A name counts once, or again right after itself: a list printed in pages repeats
+      // the header of an area on every page. A file line is no name line.
+      const bool fresh = names.insert(name).second;
+      const bool nextPage = !fresh && name == previousName;
+      if (nextPage) ++result.repeatedPages;
+      const bool readableName = reads_as_name(name) && kinds[i + nameAt] != LineKind::Entry;
+      const bool named = readableName && fresh;
+      previousName = name;
+      const int entries = count_page(lines, kinds, i, std::min(i + pageAt, segment.endLine),
+                                     segment.endLine, layout, name, named, result);
+      if (named && entries > 0) ++result.namedAreas;
+      if (readableName && nextPage) pageEntries += entries;
       i += block;
     }
+  }
+  // Pages only where names change: a line that is the same above every block of entries
+  // (column titles) names nothing.
+  if (names.size() >= 2) {
+    result.namedEntries += pageEntries;
+  } else {
+    result.repeatedPages = 0;
   }
   return result;
 }
@@ -164,6 +178,7 @@ std::vector<std::size_t> rank_trials(const std::vector<const TrialResult*>& tria
     const TrialResult& b = *trials[y];
     if (in_tier(a) != in_tier(b)) return in_tier(a);
     if (in_tier(a)) {
+      if (a.namedAreas != b.namedAreas) return a.namedAreas > b.namedAreas;
       const int aFilled = a.areas - a.emptyAreas;
       const int bFilled = b.areas - b.emptyAreas;
       if (aFilled != bFilled) return aFilled > bFilled;

@@ -17,6 +17,7 @@ struct TrialResult {
                              // or the list ends inside a header block (error 50)
   bool endsInBlock = false;  // the second of these
   int areas = 0;
+  int namedAreas = 0;  // areas with entries under distinct, readable names
   int namedEntries = 0;  // file entries on pages of areas with a distinct, readable name
   int entries = 0;       // file entries on all pages, as the tool takes them
   int falseEntries = 0;  // of them, lines not shaped like entries (column titles)
@@ -26,6 +27,7 @@ struct TrialResult {
   int swallowed = 0;    // entry-shaped lines inside header blocks
   int entryShaped = 0;  // entry-shaped lines on pages
   int entryLines = 0;   // entry-shaped lines in the whole sample
+  int repeatedPages = 0;  // areas with the name of the area right before them (pages)
   std::vector<std::size_t> headerLines;        // sample line of each area's header
   std::vector<std::size_t> filledHeaderLines;  // the same for the areas with entries
   std::vector<std::string> emptyAreaNames;     // the first few areas without entries
@@ -47,8 +49,9 @@ std::vector<std::size_t> find_header_lines(const std::vector<std::string_view>& 
 long long trial_worth(const TrialResult& trial);
 
 /// The order of trials, best first. The trials within 2% of the sample's entries of the best are
-/// ranked first, by more areas with entries, then fewer areas without, then fewer other lines
-/// (column titles taken as entries among them) on the pages, then worth; the rest follow by worth.
+/// ranked first, by more distinct names of areas with entries, then more areas with entries,
+/// then fewer areas without, then fewer other lines (column titles taken as entries among
+/// them) on the pages, then worth; the rest follow by worth.
 /// A trial whose scan would fail comes last.
 std::vector<std::size_t> rank_trials(const std::vector<const TrialResult*>& trials);
 

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "guess/area_names.h"
 #include "guess/config_text.h"
 #include "guess/description_column.h"
 #include "guess/groups.h"
@@ -134,12 +135,36 @@ TEST(GuessName, TagAndLength) {
        20},
       // Decoration that follows names of different lengths: cut at a blank they share.
       {{"==[ DIR-3 Business news ]=====\r\n", "==[ DIR-4 Tools ]=============\r\n"}, "==[", 6},
+      // A word that every name begins with belongs to the names, unless a number follows
+      // it in all of them; centred name lines share the tag after blanks of any length.
+      {{"=== Commodore Sight & Sound\r\n", "=== Commodore 64\r\n"}, "===", 80},
+      {{"Main Board Directory 01 - Games\r\n", "Main Board Directory 02 - Tools\r\n"},
+       "Main Board Directory",
+       80},
+      {{"        Directory 01 - Games\r\n", "   Directory 02 - Disk and file tools\r\n"},
+       "Directory",
+       80},
   };
   for (const Case& c : cases) {
     const NameField field = find_name_field(c.nameLines);
     EXPECT_EQ(field.tag, c.tag) << c.nameLines[0];
     EXPECT_EQ(field.length, c.length) << c.nameLines[0];
   }
+}
+
+TEST(GuessName, WhatReadsAsAName) {
+  struct Case {
+    const char* name;
+    bool reads;
+  };
+  const Case cases[] = {
+      {"Games", true},          {"DIR-3", true},      {"1. ASM Utilities", true},
+      {"A", true},              {"04", false},        {"03-12-93", false},
+      {"v1.2", false},          {"1.2.3", false},     {"Sight & Sound \xba", false},
+      {"\xb3 Games", false},    {"Games |", false},   {"Games \xe2\x95\x91", false},
+      {"Caf\xc3\xa9 tools", true},
+  };
+  for (const Case& c : cases) EXPECT_EQ(reads_as_name(c.name), c.reads) << c.name;
 }
 
 TEST(GuessName, LinesThatDifferAndHoldLettersNameAreas) {
