@@ -133,6 +133,11 @@ void name_length_comment(std::string& out, const LayoutGuess& guess) {
   } else if (name.clean) {
     text += "names run to the end of their line; the longest in the sample has " +
             number(name.longest) + " bytes, and the tool keeps at most 80.";
+    if (name.length > kNameLengthKept)
+      text += name.length == kNameLengthKept + 1
+                  ? std::string(" NAMELEN counts the blank before a name as well.")
+                  : " NAMELEN counts the " + number(name.length - kNameLengthKept) +
+                        " blanks before a name as well.";
   } else {
     text += "the longest name in the sample has " + number(name.longest) +
             " bytes; shorter names keep the decoration that follows them on their line.";

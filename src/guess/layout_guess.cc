@@ -226,6 +226,12 @@ LayoutGuess guess_layout(const ListSample& sample) {
     guess.nearest = "the list is empty";
     return guess;
   }
+  if (sample.loneReturns > sample.lineFeeds) {
+    guess.reason =
+        "its lines end with a carriage return alone (as on a classic Mac OS), and the tool "
+        "reads a line up to a line feed: convert the list first, e.g. with tr '\\r' '\\n'";
+    return guess;
+  }
   if (binary(sample)) {
     guess.nearest =
         "the list holds binary data: " +

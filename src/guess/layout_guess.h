@@ -26,6 +26,7 @@ struct LayoutReading {
 struct LayoutGuess {
   bool found = false;
   std::string nearest;  // when nothing was found: what came closest
+  std::string reason;   // when the list cannot be read as lines at all: why, and what to do
   LayoutReading best;
   bool hasRunnerUp = false;
   LayoutReading runnerUp;  // another header reading that does about as well

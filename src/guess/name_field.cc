@@ -152,6 +152,7 @@ NameField find_name_field(const std::vector<std::string_view>& nameLines) {
   int longestRest = 0;
   int longestContent = 0;  // the longest name's text
   int longestField = 0;    // the same counted from where the name begins, blanks included
+  int blanksBefore = 0;    // the most blanks between the tag and a name
   bool decorated = !nameLines.empty();
   for (std::size_t i = 0; i < nameLines.size(); ++i) {
     const std::string_view line = trimmed(nameLines[i]);
@@ -161,6 +162,7 @@ NameField find_name_field(const std::vector<std::string_view>& nameLines) {
     const std::size_t nameStart = std::min(skip_blanks(line, b), end);
     longestContent = std::max(longestContent, static_cast<int>(end - nameStart));
     longestField = std::max(longestField, static_cast<int>(end - b));
+    blanksBefore = std::max(blanksBefore, static_cast<int>(nameStart - b));
     if (end == line.size()) decorated = false;
   }
   if (field.bordered) {
@@ -185,9 +187,14 @@ NameField find_name_field(const std::vector<std::string_view>& nameLines) {
                    l[begin + length - 1] != ' ';
           });
       if (!blankEverywhere) continue;
+      // As many names as before the cut (a list in pages repeats them).
       std::unordered_set<std::string_view> names;
-      for (const std::string_view line : nameLines) names.insert(line.substr(begin, length));
-      if (names.size() == nameLines.size()) {
+      std::unordered_set<std::string_view> whole;
+      for (const std::string_view line : nameLines) {
+        names.insert(line.substr(begin, length));
+        whole.insert(trimmed(line));
+      }
+      if (names.size() == whole.size()) {
         field.cut = true;
         field.clean = true;
         field.length = static_cast<int>(length);
@@ -196,12 +203,13 @@ NameField find_name_field(const std::vector<std::string_view>& nameLines) {
       break;
     }
     if (field.cut) return field;
-    field.length = field.fullLength;
+    field.length = std::min(field.fullLength, kNameLengthKept + blanksBefore);
     return field;
   }
-  // Names that run to the end of their line: room for the longest name the tool keeps.
+  // Names that run to the end of their line: room for the longest name the tool keeps, and
+  // for the blanks before it, which NAMELEN counts too; more would be cut all the same.
   field.clean = true;
-  field.length = std::max(longestRest, kNameLengthKept);
+  field.length = std::max(kNameLengthKept, std::min(longestRest, kNameLengthKept + blanksBefore));
   return field;
 }
 

@@ -24,8 +24,8 @@ std::size_t block_length(const ListLayout& layout) {
 /// Counts one area's page from its line FILESLINE to the next line that ends it; returns its
 /// file entries.
 int count_page(const std::vector<std::string_view>& lines, const std::vector<LineKind>& kinds,
-                std::size_t header, std::size_t first, std::size_t end, const ListLayout& layout,
-                const std::string& name, bool named, TrialResult& result) {
+               std::size_t header, std::size_t first, std::size_t end, const ListLayout& layout,
+               const std::string& name, bool named, TrialResult& result) {
   const std::int64_t dc = layout.descriptionColumn;
   const std::size_t pad = dc > 2 ? static_cast<std::size_t>(dc - 2) : 0;
   bool continuing = false;

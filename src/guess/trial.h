@@ -17,16 +17,16 @@ struct TrialResult {
                              // or the list ends inside a header block (error 50)
   bool endsInBlock = false;  // the second of these
   int areas = 0;
-  int namedAreas = 0;  // areas with entries under distinct, readable names
+  int namedAreas = 0;    // areas with entries under distinct, readable names
   int namedEntries = 0;  // file entries on pages of areas with a distinct, readable name
   int entries = 0;       // file entries on all pages, as the tool takes them
   int falseEntries = 0;  // of them, lines not shaped like entries (column titles)
   int continuations = 0;
-  int others = 0;       // lines on pages that are neither entries nor continuations
-  int emptyAreas = 0;   // areas without a single file entry
-  int swallowed = 0;    // entry-shaped lines inside header blocks
-  int entryShaped = 0;  // entry-shaped lines on pages
-  int entryLines = 0;   // entry-shaped lines in the whole sample
+  int others = 0;         // lines on pages that are neither entries nor continuations
+  int emptyAreas = 0;     // areas without a single file entry
+  int swallowed = 0;      // entry-shaped lines inside header blocks
+  int entryShaped = 0;    // entry-shaped lines on pages
+  int entryLines = 0;     // entry-shaped lines in the whole sample
   int repeatedPages = 0;  // areas with the name of the area right before them (pages)
   std::vector<std::size_t> headerLines;        // sample line of each area's header
   std::vector<std::size_t> filledHeaderLines;  // the same for the areas with entries

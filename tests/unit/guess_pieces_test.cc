@@ -119,6 +119,9 @@ TEST(GuessHeader, NaturalEnds) {
 }
 
 TEST(GuessName, TagAndLength) {
+  // Names longer than the 80 bytes kept: NAMELEN takes 80, and the blanks before a name.
+  const std::string longName = "Area: " + std::string(90, 'x') + "\r\n";
+  const std::string indentedLongName = "Area:   " + std::string(90, 'y') + "\r\n";
   struct Case {
     std::vector<std::string_view> nameLines;
     std::string tag;
@@ -144,6 +147,8 @@ TEST(GuessName, TagAndLength) {
       {{"        Directory 01 - Games\r\n", "   Directory 02 - Disk and file tools\r\n"},
        "Directory",
        80},
+      {{longName, "Area: Games\r\n"}, "Area:", 81},
+      {{indentedLongName, "Area: Games\r\n"}, "Area:", 83},
   };
   for (const Case& c : cases) {
     const NameField field = find_name_field(c.nameLines);
