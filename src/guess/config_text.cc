@@ -70,6 +70,14 @@ void header_comments(std::string& out, const LayoutGuess& guess) {
                             " the name of the area right before it. Each page is an area of its "
                             "own, under the same name.");
   }
+  if (!guess.record.word.empty()) {
+    append_comment(out, "Not HEADER: " + quoted(guess.record.word) + " begins the line after " +
+                            number(guess.record.afterEntries) + " of the " +
+                            number(guess.record.entries) +
+                            " file entries of the sample, the last of an area too: it is the "
+                            "second line of a record of two lines, which the tool reads as an "
+                            "other line.");
+  }
   if (guess.hasBlocked) {
     const LayoutReading& other = guess.blocked;
     append_comment(out, "HEADER = " + quoted(other.layout.header) +

@@ -147,6 +147,7 @@ struct TabReading {
   LayoutReading runnerUp;
   LayoutReading blocked;
   ColumnGuess column;
+  RecordLine record;
   std::string nearest;
 };
 
@@ -164,7 +165,7 @@ TabReading read_sample_with_tabs(const ListSample& sample, int tabSize) {
     return result;
   }
   const std::vector<HeaderCandidate> candidates =
-      header_candidates(lines, kinds, sample.segments, kCandidates);
+      header_candidates(lines, kinds, sample.segments, kCandidates, result.record);
   std::vector<LayoutReading> readings;
   for (const HeaderCandidate& candidate : candidates) {
     LayoutReading reading;
@@ -272,6 +273,7 @@ LayoutGuess guess_layout(const ListSample& sample) {
   }
   guess.runnerUp = std::move(reading.runnerUp);
   guess.column = reading.column;
+  guess.record = reading.record;
 
   const ExpandedLines expanded(sample, reading.tabSize);
   const std::vector<LineKind> kinds = classify_lines(expanded.lines(), sample.segments);
