@@ -161,7 +161,8 @@ void column_comments(std::string& out, const LayoutGuess& guess) {
                " lines shaped like file entries (repeated "
                "lines aside) (" +
                percent(column.fitting, column.entries) + ") have a blank in column " +
-               number(dc - 1) + " and fit column " + number(dc) + "; it is the last such column.");
+               number(dc - 1) + " and fit column " + number(dc) + "; it is the last such column" +
+               (column.numeric > 0 ? " where the entries hold text." : "."));
   if (column.continuations > 0) {
     append_comment(out, "Indented lines after entries: " + number(column.continuations) +
                             ", of "
@@ -175,6 +176,13 @@ void column_comments(std::string& out, const LayoutGuess& guess) {
                             number(column.continuationIndent) +
                             " blanks and would no longer "
                             "continue.");
+  }
+  if (column.numeric > 0) {
+    append_comment(out, "Column " + number(column.numeric) + " fits " +
+                            number(column.numericFitting) +
+                            " entry lines too, but what most of them hold from there on is a "
+                            "date or a number without a letter: the field after the "
+                            "description, not its text.");
   }
   if (column.narrower > 0) {
     append_comment(

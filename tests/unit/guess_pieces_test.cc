@@ -98,6 +98,21 @@ TEST(GuessColumn, LastColumnThatTheContinuationsReach) {
   }
 }
 
+TEST(GuessColumn, ADateAfterTheDescriptionIsNotItsStart) {
+  // Every entry has a blank before column 21 and before column 40; from 40 on stand only
+  // dates, so the descriptions begin at 21.
+  const std::vector<std::string_view> lines = {
+      "DOOM.ZIP      1234  Shoot them all     01-02-93\r\n",
+      "TETRIS.ZIP     987  Falling blocks     03-04-94\r\n",
+      "PAC.ZIP        321  Eat the dots       05-06-94\r\n",
+      "LIST.COM      8888  Shows text         07-08-91\r\n",
+  };
+  const std::vector<LineKind> kinds = classify_lines(lines, one_segment(lines.size()));
+  const ColumnGuess guess = guess_description_column(lines, kinds);
+  EXPECT_EQ(guess.column, 21);
+  EXPECT_EQ(guess.numeric, 40);
+}
+
 TEST(GuessHeader, NaturalEnds) {
   const std::vector<std::string_view> lines = {
       "-------------------\r\n",
