@@ -11,9 +11,6 @@ namespace zenta {
 namespace {
 
 constexpr std::size_t kLineLimit = 257;
-// A file entry's name takes columns 1 to 12 and column 13 is a blank, so a description
-// column before 15 would cut into the name.
-constexpr std::size_t kFirstSensibleColumn = 15;
 
 }  // namespace
 
@@ -24,7 +21,9 @@ AreaCheck::AreaCheck(Report& report, const ListLayout& layout, const BookOptions
       options_(options),
       path_(fileListPath),
       ipfBook_(rules != nullptr),
-      rules_(rules != nullptr ? *rules : IpfRules()) {}
+      rules_(rules != nullptr ? *rules : IpfRules()),
+      nameWidth_(static_cast<std::size_t>(entry_name_width(layout))),
+      firstSensibleColumn_(nameWidth_ + 3) {}
 
 void AreaCheck::end_reading(int code, const std::string& message) {
   flush();  // what was found before the error
@@ -141,8 +140,8 @@ void AreaCheck::note_candidate(const ReadLine& line, bool isEntry) {
   ++column_.candidates;
   if (isEntry) ++column_.entries;
   ++allCandidates_;
-  if (bytes.size() <= 12 || bytes[12] != ' ') return;
-  for (std::size_t p = kFirstSensibleColumn - 2; p < bytes.size() && p < kColumns; ++p) {
+  if (bytes.size() <= nameWidth_ || bytes[nameWidth_] != ' ') return;
+  for (std::size_t p = firstSensibleColumn_ - 2; p < bytes.size() && p < kColumns; ++p) {
     if (bytes[p] != ' ') continue;
     ++column_.entriesAt[p];
     ++allEntriesAt_[p];
@@ -153,8 +152,8 @@ void AreaCheck::note_candidate(const ReadLine& line, bool isEntry) {
 /// but the configured one does not.
 class AreaCheck::GainedLines : public AreaSink {
  public:
-  GainedLines(std::int64_t column, std::int64_t configured)
-      : column_(column), configured_(configured) {}
+  GainedLines(std::int64_t column, std::int64_t configured, std::int64_t nameWidth)
+      : column_(column), configured_(configured), nameWidth_(nameWidth) {}
   void header_line(const ReadLine&) override {}
   void header_end() override {}
   void entry_term(const ReadLine& line, std::string_view) override { look_at(line); }
@@ -166,12 +165,15 @@ class AreaCheck::GainedLines : public AreaSink {
 
  private:
   void look_at(const ReadLine& line) {
-    if (!is_file_entry(line.asRead, column_) || is_file_entry(line.asRead, configured_)) return;
+    if (!is_file_entry(line.asRead, column_, nameWidth_) ||
+        is_file_entry(line.asRead, configured_, nameWidth_))
+      return;
     ++count;
     if (lines.size() < kLinesNamed) lines.push_back(line.place.line);
   }
   const std::int64_t column_;
   const std::int64_t configured_;
+  const std::int64_t nameWidth_;
 };
 
 void AreaCheck::finish(AreaReader& reader) {
@@ -187,7 +189,7 @@ void AreaCheck::finish(AreaReader& reader) {
   // more than half of them entries is where their descriptions most likely begin (further
   // left lie the fields before it, further right blanks only by chance).
   std::int64_t column = 0;
-  for (std::size_t p = kColumns; p-- > kFirstSensibleColumn - 2;) {
+  for (std::size_t p = kColumns; p-- > firstSensibleColumn_ - 2;) {
     if (2 * allEntriesAt_[p] > allCandidates_) {
       column = static_cast<std::int64_t>(p) + 2;
       break;
@@ -197,7 +199,7 @@ void AreaCheck::finish(AreaReader& reader) {
     for (const ColumnStats& stats : fewEntries_) {
       const std::int64_t gained = stats.entriesAt[static_cast<std::size_t>(column - 2)];
       if (2 * gained <= stats.candidates) continue;
-      GainedLines sink(column, layout_.descriptionColumn);
+      GainedLines sink(column, layout_.descriptionColumn, static_cast<std::int64_t>(nameWidth_));
       reader.read(*stats.area, sink);
       add(true, stats.area->headerLine,
           "area " + in_quotes(stats.area->name) + ": only " + std::to_string(stats.entries) +

@@ -89,6 +89,10 @@ class AreaCheck : public AreaSink, public ReadingHost {
   const std::string& path_;
   const bool ipfBook_;
   const IpfRules rules_;
+  const std::size_t nameWidth_;  // a file entry has a blank at this byte
+  // A description column before the name's blank and the one after it would cut into the
+  // name (column 15 for 8.3 names).
+  const std::size_t firstSensibleColumn_;
 
   // The area being read.
   const AreaRecord* area_ = nullptr;

@@ -218,7 +218,8 @@ void ConfigCheck::check_groups_line(const ConfigLineRecord& line, const std::str
 
 void ConfigCheck::check_number(const ConfigLineRecord& line) {
   const std::string name = key_name_of(line.keyText);
-  if (!is_number_key(name) || name == "TABSIZE") return;  // TABSIZE has an error of its own
+  // TABSIZE and NAMEWIDTH have errors of their own.
+  if (!is_number_key(name) || name == "TABSIZE" || name == "NAMEWIDTH") return;
   std::string stripped = line.text;
   strip_trailing(stripped);
   const std::string value = stripped.substr(line.keyText.size());

@@ -17,7 +17,7 @@ const std::vector<std::string>& key_names() {
       const std::size_t blank = text.find(' ');
       add(std::string(text.substr(0, blank)));
     }
-    for (const char* newer : {"TABSIZE", "CHARSET", "ORDER"}) add(newer);
+    for (const char* newer : {"TABSIZE", "CHARSET", "ORDER", "NAMEWIDTH", "NAMEEND"}) add(newer);
     return result;
   }();
   return names;
@@ -25,7 +25,7 @@ const std::vector<std::string>& key_names() {
 
 bool is_number_key(std::string_view name) {
   return name == "NAMELINE" || name == "NAMELEN" || name == "FILESLINE" ||
-         name == "DESCRIPTIONCOLUMN" || name == "TABSIZE";
+         name == "DESCRIPTIONCOLUMN" || name == "TABSIZE" || name == "NAMEWIDTH";
 }
 
 std::size_t letter_distance(std::string_view a, std::string_view b) {

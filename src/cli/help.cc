@@ -54,6 +54,8 @@ void show_help() {
       "  TABSIZE = n              expand TABs to stops every n columns (optional)\n"
       "  CHARSET = name           the list's character set for /html (optional)\n"
       "  ORDER = name|natural|config|list   the order of groups and areas (optional)\n"
+      "  NAMEWIDTH = n            file names fill up to n columns, else 12 (optional)\n"
+      "  NAMEEND = text           the text before which the name ends (optional)\n"
       "  GROUPS                   then a group name, its area names below it, and an\n"
       "                           empty line before the next group\n"
       "\n"

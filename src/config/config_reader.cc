@@ -58,7 +58,9 @@ enum class Key {
   DescriptionColumn,
   Charset,
   Order,
-  TabSize
+  TabSize,
+  NameWidth,
+  NameEnd
 };
 
 struct KeyText {
@@ -73,20 +75,22 @@ constexpr KeyText kKeys[] = {
     {Key::NameLen, "NAMELEN = "},     {Key::Trailer, "TRAILER = "},
     {Key::FilesLine, "FILESLINE = "}, {Key::DescriptionColumn, "DESCRIPTIONCOLUMN = "},
     {Key::Charset, "CHARSET = "},     {Key::Order, "ORDER = "},
-    {Key::TabSize, "TABSIZE = "},
+    {Key::TabSize, "TABSIZE = "},     {Key::NameWidth, "NAMEWIDTH = "},
+    {Key::NameEnd, "NAMEEND = "},
 };
 
 std::string cut_name(std::string_view name) {
   return std::string(name.substr(0, std::min(name.size(), kMaxNameLength)));
 }
 
-/// The TABSIZE value: blanks, then digits only, from 1 to 32; -1 for anything else.
-std::int32_t parse_tab_size(std::string_view value) {
+/// A strict number value (TABSIZE, NAMEWIDTH): blanks, then digits only, from 1 to `most`;
+/// -1 for anything else.
+std::int32_t parse_count(std::string_view value, std::int32_t most) {
   const std::string_view digits =
       value.substr(std::min(value.find_first_not_of(' '), value.size()));
   if (digits.empty() || digits.find_first_not_of("0123456789") != digits.npos) return -1;
-  const std::int32_t size = parse_number(digits);
-  return size >= 1 && size <= kMaxTabSize ? size : -1;
+  const std::int32_t count = parse_number(digits);
+  return count >= 1 && count <= most ? count : -1;
 }
 
 /// Applies one key line; returns true when it starts the GROUPS section.
@@ -126,7 +130,13 @@ bool apply_key_line(const std::string& line, Configuration& config) {
         config.orderText = value;
         break;
       case Key::TabSize:
-        layout.tabSize = parse_tab_size(value);
+        layout.tabSize = parse_count(value, kMaxTabSize);
+        break;
+      case Key::NameWidth:
+        layout.nameWidth = parse_count(value, kMaxNameWidth);
+        break;
+      case Key::NameEnd:
+        layout.nameEnd = value;
         break;
     }
     return false;
@@ -195,6 +205,12 @@ void check_and_echo_order(Configuration& config) {
   progress("\n order of groups and areas: %s ", config.orderText.c_str());
 }
 
+/// NAMEWIDTH, when given: error 73 for a value that is no number from 1 to 250, else its echo.
+void check_and_echo_name_width(const ListLayout& layout) {
+  if (layout.nameWidth < 0) fatal_exit(73, "NAMEWIDTH must be a number from 1 to 250");
+  if (layout.nameWidth > 0) progress("\n file names up to %d columns ", layout.nameWidth);
+}
+
 void validate_and_echo(Configuration& config) {
   const ListLayout& layout = config.layout;
   std::fflush(console().out);
@@ -221,6 +237,8 @@ void validate_and_echo(Configuration& config) {
   check_and_echo_tab_size(layout);
   check_and_echo_charset(config);
   check_and_echo_order(config);
+  check_and_echo_name_width(layout);
+  if (!layout.nameEnd.empty()) progress("\n areaname ends before: %s ", layout.nameEnd.c_str());
   progress("\n %zu areas defined ", config.definitions.size());
 }
 

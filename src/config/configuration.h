@@ -27,8 +27,21 @@ struct ListLayout {
   std::string trailer;
   std::int32_t filesLine = 0;
   std::int32_t descriptionColumn = 0;
-  std::int32_t tabSize = 0;  // TABSIZE: 0 when not given (TABs stay), -1 for a bad value
+  std::int32_t tabSize = 0;    // TABSIZE: 0 when not given (TABs stay), -1 for a bad value
+  std::int32_t nameWidth = 0;  // NAMEWIDTH: 0 when not given (12 then), -1 for a bad value
+  std::string nameEnd{};       // NAMEEND: the text before which a name ends; empty: none
 };
+
+/// How many columns a file entry's name fills when NAMEWIDTH is not given: an 8.3 name.
+inline constexpr std::int32_t kDefaultNameWidth = 12;
+
+/// Most columns NAMEWIDTH may give a file entry's name.
+inline constexpr std::int32_t kMaxNameWidth = 250;
+
+/// The columns a file entry's name fills under `layout`: NAMEWIDTH, else 12.
+inline std::int32_t entry_name_width(const ListLayout& layout) {
+  return layout.nameWidth > 0 ? layout.nameWidth : kDefaultNameWidth;
+}
 
 /// One area line of the GROUPS section.
 struct AreaDefinition {

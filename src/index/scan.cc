@@ -28,9 +28,12 @@ bool extract_area_name(const ListLayout& layout, std::string_view nameLine, std:
     if (tag == std::string_view::npos) return false;
     begin = tag + layout.nameTag.size();
   }
+  std::string_view rest = nameLine.substr(begin);
+  // NAMEEND cuts the name before NAMELEN does: a closing box bar or the like.
+  if (!layout.nameEnd.empty()) rest = rest.substr(0, rest.find(layout.nameEnd));
   // NAMELEN counts as an unsigned number: a negative length takes the rest of the line.
   const std::size_t length = static_cast<std::uint32_t>(layout.nameLen);
-  std::string taken(nameLine.substr(begin, length));
+  std::string taken(rest.substr(0, length));
   strip_trailing(taken);
   const std::size_t first = skip_blanks(taken);
   taken.erase(0, first);

@@ -33,7 +33,9 @@ class AreaPass {
         layout_(reader.layout_),
         fileList_(reader.fileList_),
         sink_(sink),
-        dc_(reader.layout_.descriptionColumn) {}
+        dc_(reader.layout_.descriptionColumn),
+        nameWidth_(entry_name_width(reader.layout_)),
+        lastUntested_(last_untested_read(reader.layout_)) {}
 
   void read(const AreaRecord& area) {
     fileList_.seek(area.headerOffset, read_ahead_for(area.headerOffset));
@@ -49,12 +51,14 @@ class AreaPass {
     read_or_fail(line, 52, 213);
     bool more = true;
     while (more) {
-      if (ends_area(layout_, line.asRead)) {
+      // A line the scan read as part of the header block cannot end the area: the scan
+      // found no header there, so the next area starts further on.
+      if (ends_area(layout_, line.asRead) && reads_ > lastUntested_) {
         const bool header = starts_with(line.asRead, layout_.header);
         sink_.area_end(header ? AreaEnd::NextArea : AreaEnd::Trailer, line.place);
         return;
       }
-      if (is_file_entry(line.asRead, dc_)) {
+      if (is_file_entry(line.asRead, dc_, nameWidth_)) {
         more = read_file_entry(line);
       } else {
         line.text = trimmed(line.asRead);
@@ -88,6 +92,15 @@ class AreaPass {
 
   static constexpr bool kPlaces = wants_places<Sink>();
 
+  /// The last of an area's reads, counted from its header line as read 1, that the scan
+  /// did not test for HEADER or TRAILER: it reads on to the name line and to FILESLINE.
+  static std::int64_t last_untested_read(const ListLayout& layout) {
+    const std::int64_t nameLine = layout.nameLine;
+    const std::int64_t filesLine = layout.filesLine;
+    return 1 + std::max<std::int64_t>(nameLine - 1, 0) +
+           std::max<std::int64_t>(filesLine - nameLine, 0);
+  }
+
   /// Where the next line begins.
   LinePlace next_place() const {
     return {fileList_.next_offset(), firstLine_ + reads_ - fileList_.unended_reads()};
@@ -97,7 +110,7 @@ class AreaPass {
   FileListReader::Result read(ReadLine& line) {
     if constexpr (kPlaces) line.place = next_place();
     const FileListReader::Result status = fileList_.read_line(line.asRead);
-    if constexpr (kPlaces) reads_ += status == FileListReader::Result::Line;
+    reads_ += status == FileListReader::Result::Line;
     return status;
   }
 
@@ -158,8 +171,10 @@ class AreaPass {
   FileListReader& fileList_;
   Sink& sink_;
   const std::int32_t dc_;
-  std::int64_t firstLine_ = 0;  // the file's line of the area's first line
-  std::int64_t reads_ = 0;      // lines read since the seek to the area
+  const std::int32_t nameWidth_;     // NAMEWIDTH: a file entry has a blank after this many bytes
+  const std::int64_t lastUntested_;  // see last_untested_read()
+  std::int64_t firstLine_ = 0;       // the file's line of the area's first line
+  std::int64_t reads_ = 0;           // lines read since the seek to the area
 };
 
 /// Reads one area's lines into `sink`, which may be of any type with the calls of AreaSink.

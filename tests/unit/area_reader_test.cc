@@ -60,12 +60,13 @@ class AreaReading : public ::testing::Test {
   /// Scans `list` with HEADER ####, the name on line 1, files from line 3, DC 17 and, unless
   /// empty, TRAILER End; then reads area `index` of the scan into a recording sink.
   std::vector<std::string> read_area(const std::string& list, std::size_t index,
-                                     const std::string& trailer = "End", int tabSize = 0) {
+                                     const std::string& trailer = "End", int tabSize = 0,
+                                     int nameLine = 1, int filesLine = 3) {
     config_.layout = ListLayout{};
     config_.layout.header = "####";
-    config_.layout.nameLine = 1;
+    config_.layout.nameLine = nameLine;
     config_.layout.nameLen = 20;
-    config_.layout.filesLine = 3;
+    config_.layout.filesLine = filesLine;
     config_.layout.descriptionColumn = 17;
     config_.layout.trailer = trailer;
     config_.layout.tabSize = tabSize;
@@ -138,6 +139,49 @@ TEST_F(AreaReading, PiecesOfALongLineShareItsLineNumberAndTheTrailerEndsTheArea)
                                      "other [ccc tail]@446:13",
                                      "end: trailer@455:14",
                                  }));
+}
+
+TEST_F(AreaReading, LinesTheScanReadAsPartOfTheHeaderBlockNeverEndTheArea) {
+  const struct {
+    const char* label;
+    int nameLine;
+    int filesLine;
+    std::string list;
+    std::size_t area;
+    std::vector<std::string> events;
+  } cases[] = {
+      {"HEADER and TRAILER on line FILESLINE",
+       1,
+       3,
+       "#### One\nName\n#### Old\nA.ZIP        1K x\n#### Two\nName\nEnd of part\nEnd\n",
+       0,
+       {"header #### One@0:1", "header Name@9:2", "header end", "other [#### Old]@14:3",
+        "term [A.ZIP        1K]@23:4", "description [x] +0", "end: next area@41:5"}},
+      {"TRAILER on line FILESLINE of the last area",
+       1,
+       3,
+       "#### One\nName\n#### Old\nA.ZIP        1K x\n#### Two\nName\nEnd of part\nEnd\n",
+       1,
+       {"header #### Two@41:5", "header Name@50:6", "header end", "other [End of part]@55:7",
+        "end: trailer@67:8"}},
+      {"HEADER before a later name line",
+       3,
+       2,
+       "#### \n#### x\nGames\nA.ZIP        1K x\n#### \n-\nTwo\n",
+       0,
+       {"header ####@0:1", "header end", "other [#### x]@6:2", "other [Games]@13:3",
+        "term [A.ZIP        1K]@19:4", "description [x] +0", "end: next area@37:5"}},
+      {"FILESLINE 1: the header line is the first file line",
+       1,
+       1,
+       "#### One\nA.ZIP        1K x\n#### Two\n",
+       0,
+       {"header end", "other [#### One]@0:1", "term [A.ZIP        1K]@9:2", "description [x] +0",
+        "end: next area@27:3"}},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(read_area(c.list, c.area, "End", 0, c.nameLine, c.filesLine), c.events) << c.label;
+  }
 }
 
 TEST_F(AreaReading, WithoutATrailerTheFileEndEndsTheArea) {

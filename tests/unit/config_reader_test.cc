@@ -446,6 +446,59 @@ TEST_F(ConfigurationFile, WithoutTabSizeTabsStayAndNothingMoreIsEchoed) {
   EXPECT_EQ(again.out(), echo_of_keys(0));
 }
 
+TEST_F(ConfigurationFile, NameWidthTakesANumberFrom1To250AndIsEchoedAfterOrder) {
+  const struct {
+    const char* value;
+    int nameWidth;  // 0: error 73
+  } cases[] = {
+      {"20", 20}, {"1", 1},  {"250", 250}, {"  31", 31},  {"012", 12},       {"0", 0},
+      {"251", 0}, {"-5", 0}, {"+20", 0},   {"twenty", 0}, {"20 columns", 0}, {"99999999999", 0},
+  };
+  for (const auto& c : cases) {
+    CapturedConsole console;
+    const std::string text = kKeys + "NAMEWIDTH = " + c.value + "\nORDER = list\nGROUPS\n";
+    // The path is known once the file is written.
+    auto settings = [&] { return echo_of_settings(path_) + "\n order of groups and areas: list "; };
+    if (c.nameWidth == 0) {
+      EXPECT_EQ(read_fails(text), 73) << c.value;
+      EXPECT_EQ(console.err(), "\n error 73: NAMEWIDTH must be a number from 1 to 250") << c.value;
+      EXPECT_EQ(console.out(), settings()) << c.value;
+    } else {
+      const Configuration config = read(text);
+      EXPECT_EQ(config.layout.nameWidth, c.nameWidth) << c.value;
+      EXPECT_EQ(entry_name_width(config.layout), c.nameWidth) << c.value;
+      EXPECT_EQ(console.out(), settings() + "\n file names up to " + std::to_string(c.nameWidth) +
+                                   " columns \n 0 areas defined ")
+          << c.value;
+    }
+  }
+}
+
+TEST_F(ConfigurationFile, NameEndIsKeptAsWrittenAndEchoedAfterNameWidth) {
+  CapturedConsole console;
+  // TABSIZE, ORDER, NAMEWIDTH and NAMEEND are echoed in this order whatever their lines' order.
+  const Configuration config = read(kKeys +
+                                    "NAMEEND =  | \nNAMEWIDTH = 20\nORDER = name\n"
+                                    "TABSIZE = 8\nGROUPS\n");
+  EXPECT_EQ(config.layout.nameEnd, " |");  // the blank after "= " belongs to the value
+  EXPECT_EQ(console.out(), echo_of_settings(path_) +
+                               "\n tab stops every 8 columns "
+                               "\n order of groups and areas: name "
+                               "\n file names up to 20 columns "
+                               "\n areaname ends before:  | "
+                               "\n 0 areas defined ");
+}
+
+TEST_F(ConfigurationFile, WithoutNameWidthAndNameEndEntriesKeep12ColumnsAndNothingIsEchoed) {
+  CapturedConsole console;
+  // Trimmed, a key line with nothing after its "=" is no key line.
+  const Configuration config = read(kKeys + "NAMEWIDTH = \nNAMEEND =   \n");
+  EXPECT_EQ(config.layout.nameWidth, 0);
+  EXPECT_EQ(entry_name_width(config.layout), 12);
+  EXPECT_EQ(config.layout.nameEnd, "");
+  EXPECT_EQ(console.out(), echo_of_settings(path_) + "\n 0 areas defined ");
+}
+
 TEST_F(ConfigurationFile, LastTabSizeLineWins) {
   CapturedConsole console;
   EXPECT_EQ(read(kKeys + "TABSIZE = 99\nTABSIZE = 4\n").layout.tabSize, 4);

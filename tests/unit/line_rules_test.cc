@@ -61,6 +61,25 @@ TEST(IsFileEntry, NeedsATextInColumnOneAndBlanksInColumnThirteenAndBeforeTheDesc
   }
 }
 
+TEST(IsFileEntry, NameWidthMovesTheBlankAfterTheName) {
+  const struct {
+    const char* label;
+    std::string line;
+    std::int64_t nameWidth;
+    bool expected;
+  } cases[] = {
+      {"long name, blank in column 21", line_with(40, {20, 29}, "\n"), 20, true},
+      {"long name read with the 8.3 rule", line_with(40, {20, 29}, "\n"), 12, false},
+      {"blank in column 13 only", line_with(40, {12, 29}, "\n"), 20, false},
+      {"width 1: blank in column 2", line_with(40, {1, 29}, "\n"), 1, true},
+      {"width 250: blank past the line", line_with(40, {29}, "\n"), 250, false},
+      {"width 250: blank in column 251", line_with(255, {29, 250}), 250, true},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(is_file_entry(c.line, 31, c.nameWidth), c.expected) << c.label;
+  }
+}
+
 struct JoinCase {
   const char* label;
   std::string description;

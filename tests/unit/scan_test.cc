@@ -261,6 +261,31 @@ TEST(ExtractAreaName, TakesNameLenBytesAfterTheTagThenTrims) {
   }
 }
 
+TEST(ExtractAreaName, NameEndCutsTheNameAfterTheTagBeforeNameLenApplies) {
+  const struct {
+    const char* end;
+    std::int32_t length;
+    const char* line;
+    const char* name;
+  } cases[] = {
+      {"|", 40, "| Area: Sight & Sound   |\r\n", "Sight & Sound"},
+      {"|", 5, "| Area: Sight & Sound   |\r\n", "Sigh"},     // NAMELEN still applies
+      {"|", 40, "| Area: Games\r\n", "Games"},               // no end text: NAMELEN decides
+      {"|", 40, "| Area: |\r\n", ""},                        // nothing before the end text
+      {" - ", 40, "| Area: Games - 12 files\n", "Games"},    // a text of several bytes
+      {"Area", 40, "Area Area: Games Area two\n", "Games"},  // searched after the tag only
+  };
+  for (const auto& c : cases) {
+    ListLayout layout;
+    layout.nameTag = "Area:";
+    layout.nameLen = c.length;
+    layout.nameEnd = c.end;
+    std::string name = "unset";
+    EXPECT_TRUE(extract_area_name(layout, c.line, name)) << c.line;
+    EXPECT_EQ(name, c.name) << c.line;
+  }
+}
+
 // ---------------------------------------------------------------- the scan
 
 Configuration make_config(const std::string& header, std::int32_t nameLine, const std::string& tag,

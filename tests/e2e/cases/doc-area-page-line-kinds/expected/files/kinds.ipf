@@ -52,6 +52,10 @@ You can reach me at
 :elines.
 :font facename=default.
 :dl break=fit tsize=39.
+:dt.#### Area&colon. Lost
+:dd.
+:dt.lost file
+:dd.
 :edl.
 
 :h2.Kinds
