@@ -300,6 +300,20 @@ std::string configuration_text(const LayoutGuess& guess, const GuessContext& con
   key_line(out, "FILESLINE", number(layout.filesLine));
   column_comments(out, guess);
   key_line(out, "DESCRIPTIONCOLUMN", number(layout.descriptionColumn));
+  if (layout.nameWidth > 0) {
+    const NameWidthGuess& width = guess.nameWidth;
+    append_comment(out, "NAMEWIDTH: " + number(width.longLines) +
+                            " lines of the sample begin in column 1 without a blank in column " +
+                            number(kDefaultNameWidth + 1) + " after a name of up to " +
+                            number(kDefaultNameWidth) + " columns, against " +
+                            number(width.shortEntries) + " with one; " + number(width.fitting) +
+                            " of them have a blank in column " + number(layout.nameWidth + 1) +
+                            ": the file names are wider (a catalog number before the name, or "
+                            "long names), and with " +
+                            number(layout.nameWidth) +
+                            " columns for the name these lines are file entries.");
+    key_line(out, "NAMEWIDTH", number(layout.nameWidth));
+  }
   if (!layout.trailer.empty()) {
     append_comment(out, "TRAILER: the first line after the last area's entries begins with " +
                             quoted(layout.trailer) + ", and no other line of the sample does.");

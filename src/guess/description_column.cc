@@ -7,7 +7,6 @@
 namespace zenta {
 
 namespace {
-constexpr int kFirstColumn = 14;  // columns 1 to 13 hold the name and its blank
 constexpr int kLastColumn = 257;  // byte DC-2 lies inside a read of 255 bytes
 constexpr std::size_t kDeepIndent = 13;
 constexpr int kFewContinuations = 3;
@@ -25,8 +24,10 @@ bool share_of(int part, int whole, int percent) {
 }  // namespace
 
 ColumnGuess guess_description_column(const std::vector<std::string_view>& lines,
-                                     const std::vector<LineKind>& kinds) {
+                                     const std::vector<LineKind>& kinds, std::size_t nameWidth) {
   ColumnGuess guess;
+  // Columns 1 to nameWidth+1 hold the name and its blank.
+  const int firstColumn = static_cast<int>(std::min<std::size_t>(nameWidth, kLastColumn - 2)) + 2;
   // fits[c]: entries with a blank at byte c-2, the test of is_file_entry for column c.
   std::vector<int> fits(kLastColumn + 1, 0);
   std::vector<int> indents(kLastColumn + 1, 0);
@@ -38,13 +39,15 @@ ColumnGuess guess_description_column(const std::vector<std::string_view>& lines,
     const std::string_view line = lines[i];
     if (kinds[i] == LineKind::Entry) {
       ++guess.entries;
-      for (std::size_t b = kFirstColumn - 2; b < line.size() && b + 2 <= kLastColumn; ++b) {
+      for (std::size_t b = static_cast<std::size_t>(firstColumn) - 2;
+           b < line.size() && b + 2 <= kLastColumn; ++b) {
         if (line[b] == ' ') ++fits[b + 2];
       }
       const std::size_t textEnd = stripped_length(line);
       std::size_t letterEnd = textEnd;
       while (letterEnd > 0 && !is_letter(line[letterEnd - 1])) --letterEnd;
-      for (std::size_t c = kFirstColumn; c <= kLastColumn && c <= textEnd; ++c) {
+      for (std::size_t c = static_cast<std::size_t>(firstColumn); c <= kLastColumn && c <= textEnd;
+           ++c) {
         ++withText[c];
         if (c <= letterEnd) ++withLetter[c];
       }
@@ -79,7 +82,7 @@ ColumnGuess guess_description_column(const std::vector<std::string_view>& lines,
   auto holds_text = [&](int column) {
     return withText[column] == 0 || share_of(withLetter[column], withText[column], kShareText);
   };
-  for (int column = cap; column >= kFirstColumn; --column) {
+  for (int column = cap; column >= firstColumn; --column) {
     if (!fits_entries(column)) continue;
     if (!holds_text(column)) {
       if (guess.numeric == 0) {
@@ -94,11 +97,11 @@ ColumnGuess guess_description_column(const std::vector<std::string_view>& lines,
   if (guess.column == 0) {
     // No column holds text: the last one that fits, as the entry rule reads them.
     guess.numeric = 0;
-    for (int column = cap; column >= kFirstColumn && guess.column == 0; --column) {
+    for (int column = cap; column >= firstColumn && guess.column == 0; --column) {
       if (fits_entries(column)) guess.column = column;
     }
   }
-  if (guess.column == 0) guess.column = kFirstColumn;
+  if (guess.column == 0) guess.column = firstColumn;
   guess.fitting = fits[guess.column];
   for (std::size_t indent = 0; indent < indents.size(); ++indent) {
     if (static_cast<int>(indent) + 2 >= guess.column) guess.continuing += indents[indent];
@@ -112,9 +115,9 @@ ColumnGuess guess_description_column(const std::vector<std::string_view>& lines,
   }
   // The field before the description: below the chosen column, past a column that fails.
   int column = guess.column - 1;
-  while (column >= kFirstColumn && fits_entries(column)) --column;
-  while (column >= kFirstColumn && !fits_entries(column)) --column;
-  if (column >= kFirstColumn && column + 2 < guess.column) {
+  while (column >= firstColumn && fits_entries(column)) --column;
+  while (column >= firstColumn && !fits_entries(column)) --column;
+  if (column >= firstColumn && column + 2 < guess.column) {
     guess.narrower = column;
     guess.narrowerFitting = fits[column];
   }

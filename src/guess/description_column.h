@@ -29,6 +29,7 @@ struct ColumnGuess {
 /// indented lines after entries still reach (a continuation line needs
 /// DESCRIPTIONCOLUMN - 2 blanks).
 ColumnGuess guess_description_column(const std::vector<std::string_view>& lines,
-                                     const std::vector<LineKind>& kinds);
+                                     const std::vector<LineKind>& kinds,
+                                     std::size_t nameWidth = kDefaultNameWidth);
 
 }  // namespace zenta

@@ -69,8 +69,8 @@ bool same_counts(const TrialResult& a, const TrialResult& b) {
 /// header block, with the name line that serves best for each.
 bool read_with_header(const std::vector<std::string_view>& lines,
                       const std::vector<LineKind>& kinds, const ListSample& sample,
-                      const std::string& header, int descriptionColumn, LayoutReading& best,
-                      LayoutReading& blocked) {
+                      const std::string& header, int descriptionColumn, std::int32_t nameWidth,
+                      LayoutReading& best, LayoutReading& blocked) {
   std::vector<LayoutReading> readings;
   for (int filesLine = 1; filesLine <= kLongestHeaderBlock; ++filesLine) {
     const std::vector<std::size_t> headers =
@@ -108,6 +108,7 @@ bool read_with_header(const std::vector<std::string_view>& lines,
     reading.layout.nameLen = bestField.length;
     reading.layout.filesLine = filesLine;
     reading.layout.descriptionColumn = descriptionColumn;
+    reading.layout.nameWidth = nameWidth;
     reading.name = bestField;
     reading.trial = run_trial(lines, kinds, sample.segments, reading.layout);
     // A reading that the list's end breaks is kept aside, to be named if it was the best.
@@ -147,6 +148,7 @@ struct TabReading {
   LayoutReading runnerUp;
   LayoutReading blocked;
   ColumnGuess column;
+  NameWidthGuess width;
   RecordLine record;
   std::string nearest;
 };
@@ -156,8 +158,19 @@ TabReading read_sample_with_tabs(const ListSample& sample, int tabSize) {
   result.tabSize = tabSize;
   const ExpandedLines expanded(sample, tabSize);
   const std::vector<std::string_view>& lines = expanded.lines();
-  const std::vector<LineKind> kinds = classify_lines(lines, sample.segments);
-  result.column = guess_description_column(lines, kinds);
+  result.width = guess_name_width(lines);
+  const std::size_t width = result.width.width;
+  std::vector<LineKind> kinds = classify_lines(lines, sample.segments, width);
+  result.column = guess_description_column(lines, kinds, width);
+  // Wide names may hold blanks, so a line of text can pass the wider rule by chance; with
+  // the description column known, an entry needs the blank before it too, as in the tool.
+  if (width > static_cast<std::size_t>(kDefaultNameWidth) && result.column.entries > 0) {
+    kinds = classify_lines(lines, sample.segments, width, result.column.column);
+    result.column = guess_description_column(lines, kinds, width);
+  }
+  // NAMEWIDTH only where names are wider than the 12 columns the tool assumes.
+  const std::int32_t nameWidth =
+      width > static_cast<std::size_t>(kDefaultNameWidth) ? static_cast<std::int32_t>(width) : 0;
   if (result.column.entries == 0) {
     result.nearest =
         "no line looks like a file entry (a name of up to 12 bytes in column 1, "
@@ -169,8 +182,8 @@ TabReading read_sample_with_tabs(const ListSample& sample, int tabSize) {
   std::vector<LayoutReading> readings;
   for (const HeaderCandidate& candidate : candidates) {
     LayoutReading reading;
-    if (read_with_header(lines, kinds, sample, candidate.text, result.column.column, reading,
-                         result.blocked))
+    if (read_with_header(lines, kinds, sample, candidate.text, result.column.column, nameWidth,
+                         reading, result.blocked))
       readings.push_back(std::move(reading));
   }
   {
@@ -274,9 +287,12 @@ LayoutGuess guess_layout(const ListSample& sample) {
   guess.runnerUp = std::move(reading.runnerUp);
   guess.column = reading.column;
   guess.record = reading.record;
+  guess.nameWidth = reading.width;
 
   const ExpandedLines expanded(sample, reading.tabSize);
-  const std::vector<LineKind> kinds = classify_lines(expanded.lines(), sample.segments);
+  const std::vector<LineKind> kinds =
+      classify_lines(expanded.lines(), sample.segments, reading.width.width,
+                     guess.best.layout.nameWidth > 0 ? guess.column.column : 0);
   const TrailerGuess trailer =
       guess_trailer(expanded.lines(), kinds, sample.segments, guess.best.layout, guess.best.trial);
   guess.best.layout.tabSize = reading.tabSize;

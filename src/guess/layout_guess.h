@@ -6,6 +6,7 @@
 #include "config/configuration.h"
 #include "guess/description_column.h"
 #include "guess/header_candidates.h"
+#include "guess/line_kinds.h"
 #include "guess/name_field.h"
 #include "guess/sample.h"
 #include "guess/trial.h"
@@ -36,6 +37,7 @@ struct LayoutGuess {
   LayoutReading blocked;  // a better reading that fails: the list ends inside a header block
   ColumnGuess column;
   RecordLine record;                           // a start left out as the second line of records
+  NameWidthGuess nameWidth;                    // the width of file names
   std::vector<std::pair<int, int>> tabTrials;  // tab size and the entries it gives
   int trailerLine = -1;                        // sample line where TRAILER was seen
   int trailerSeen = 0;

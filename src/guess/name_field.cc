@@ -67,6 +67,15 @@ std::string shared_start_tag(const std::vector<std::string_view>& nameLines) {
       while (!shared.empty() && is_alnum_byte(shared.back())) shared.remove_suffix(1);
     }
   }
+  // Nor inside a name that a dot, a dash or an underscore joins ("-MBUG." of "-MBUG.050"):
+  // the whole of it is the name.
+  if (!shared.empty() && std::string_view(".-_").find(shared.back()) != std::string_view::npos &&
+      std::all_of(nameLines.begin(), nameLines.end(), [&](std::string_view l) {
+        return l.size() > shared.size() && is_alnum_byte(l[shared.size()]);
+      })) {
+    const std::size_t blank = shared.rfind(' ');
+    shared = shared.substr(0, blank == std::string_view::npos ? 0 : blank);
+  }
   while (!shared.empty() && static_cast<unsigned char>(shared.back()) <= 0x20)
     shared.remove_suffix(1);
   // The last word after a blank begins the name ("Commodore" of "Commodore 64" and

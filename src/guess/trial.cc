@@ -42,7 +42,7 @@ int count_page(const std::vector<std::string_view>& lines, const std::vector<Lin
       break;
     }
     if (kinds[i] == LineKind::Entry) ++result.entryShaped;
-    if (is_file_entry(line, dc)) {
+    if (is_file_entry(line, dc, entry_name_width(layout))) {
       ++result.entries;
       // Column titles pass the entry rule too; only lines shaped like entries count.
       if (kinds[i] == LineKind::Entry) {

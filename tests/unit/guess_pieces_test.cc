@@ -43,6 +43,34 @@ TEST(GuessLines, EntryShape) {
   for (const Case& c : cases) EXPECT_EQ(looks_like_entry(c.line), c.entry) << c.line;
 }
 
+TEST(GuessLines, NameWidthWhereMostNamesAreLonger) {
+  // A catalog number before each 8.3 name: the names end in column 20, and the header
+  // lines, which pass the 12-column rule, are fewer.
+  const std::vector<std::string_view> catalog = {
+      "-DISK.002    Games\r\n",
+      "002.01  DOOM    .COM   12K   Shoot them all\r\n",
+      "002.02  TETRIS  .COM    4K   Falling blocks\r\n",
+      "002.03  ADVENTUR.COM   31K   Walk and talk\r\n",
+      "-DISK.001    Tools\r\n",
+      "001.01  PKZIP   .EXE   41K   Packs files\r\n",
+      "001.02  SD      .COM    5K   Sorted directory\r\n",
+  };
+  const NameWidthGuess wide = guess_name_width(catalog);
+  EXPECT_EQ(wide.width, 20u);
+  EXPECT_EQ(wide.shortEntries, 2);
+  EXPECT_EQ(wide.fitting, 5);
+  EXPECT_TRUE(looks_like_entry(catalog[1], 20));
+  EXPECT_FALSE(looks_like_entry(catalog[1]));
+  // 8.3 names with a few lines of text: the 12 columns stay.
+  const std::vector<std::string_view> plain = {
+      "Files of the Example BBS, all areas\r\n",
+      "DOOM.ZIP      1234  Shoot them all\r\n",
+      "TETRIS.ZIP     987  Falling blocks\r\n",
+      "INVENTORY.LBR  123  A name one byte too long\r\n",
+  };
+  EXPECT_EQ(guess_name_width(plain).width, 12u);
+}
+
 TEST(GuessLines, KindsOfLines) {
   const std::vector<std::string_view> lines = {
       "Name         Size Description\r\n",  // recurs three times: column titles
