@@ -33,10 +33,15 @@ bool starts_with_box_bar(std::string_view text) {
 
 }  // namespace
 
-bool ends_with_box_bar(std::string_view text) {
-  if (text.empty()) return false;
+std::size_t trailing_box_bar(std::string_view text) {
+  if (text.empty()) return 0;
+  if (const std::size_t utf8 = utf8_box_at_end(text); utf8 != 0) return utf8;
   const auto last = static_cast<unsigned char>(text.back());
-  return last == '|' || is_cp437_box(last) || utf8_box_at_end(text) != 0;
+  return last == '|' || is_cp437_box(last) ? 1 : 0;
+}
+
+bool ends_with_box_bar(std::string_view text) {
+  return trailing_box_bar(text) != 0;
 }
 
 bool box_bar_at(std::string_view line, std::size_t at) {

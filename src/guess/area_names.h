@@ -4,6 +4,9 @@
 
 namespace zenta {
 
+/// Bytes of the box's side that `text` ends with (as ends_with_box_bar reads one), or 0.
+std::size_t trailing_box_bar(std::string_view text);
+
 /// True when `text` ends with a character that draws a box's side: a CP437 line-drawing
 /// byte (0xB3 to 0xDA), '|', or a UTF-8 box-drawing character (U+2500 to U+257F).
 bool ends_with_box_bar(std::string_view text);

@@ -129,6 +129,9 @@ void name_length_comment(std::string& out, const LayoutGuess& guess) {
     text +=
         "without NAMETAG the name takes its line from column 1, up to the 80 bytes that "
         "the tool keeps.";
+  } else if (!name.end.empty()) {
+    text += "the name ends before NAMEEND; the longest in the sample has " + number(name.longest) +
+            " bytes, and the tool keeps at most 80.";
   } else if (name.bordered) {
     text += "a border in the same column of every name line ends the name after " +
             number(name.length) + " bytes.";
@@ -294,6 +297,12 @@ std::string configuration_text(const LayoutGuess& guess, const GuessContext& con
   if (!layout.nameTag.empty()) key_line(out, "NAMETAG", layout.nameTag);
   name_length_comment(out, guess);
   key_line(out, "NAMELEN", number(layout.nameLen));
+  if (!layout.nameEnd.empty()) {
+    append_comment(out, "NAMEEND: every name line ends with " + quoted(layout.nameEnd) +
+                            " after a blank, in a column that follows the name (a box as wide "
+                            "as each name): the name ends before it, without the box's bar.");
+    key_line(out, "NAMEEND", layout.nameEnd);
+  }
   append_comment(out, "FILESLINE: the file entries of an area begin on line " +
                           number(layout.filesLine) +
                           " of its header block, the line that begins with HEADER counting as 1.");

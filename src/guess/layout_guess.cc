@@ -106,6 +106,7 @@ bool read_with_header(const std::vector<std::string_view>& lines,
     reading.layout.nameLine = nameLine;
     reading.layout.nameTag = bestField.tag;
     reading.layout.nameLen = bestField.length;
+    reading.layout.nameEnd = bestField.end;
     reading.layout.filesLine = filesLine;
     reading.layout.descriptionColumn = descriptionColumn;
     reading.layout.nameWidth = nameWidth;

@@ -32,6 +32,24 @@ std::string_view trimmed(std::string_view line) {
   return line.substr(0, stripped_length(line));
 }
 
+/// The bar that closes every name line after a blank, first found after where the name
+/// begins and with a name before it; empty when the lines do not all end so.
+std::string closing_bar(const std::vector<std::string_view>& nameLines,
+                        const std::vector<std::size_t>& begins) {
+  std::string bar;
+  for (std::size_t i = 0; i < nameLines.size(); ++i) {
+    const std::string_view line = trimmed(nameLines[i]);
+    const std::size_t length = trailing_box_bar(line);
+    if (length == 0 || line.size() < begins[i] + length + 1) return {};
+    const std::size_t at = line.size() - length;
+    if (bar.empty()) bar = std::string(line.substr(at));
+    if (line.substr(at) != bar || line[at - 1] != ' ' || line.find(bar, begins[i]) != at ||
+        !reads_as_name(line.substr(begins[i], at - begins[i])))
+      return {};
+  }
+  return bar;
+}
+
 /// Index of the byte after the name's text in a line: trailing decoration (no letters or
 /// digits) and blanks are not part of it.
 std::size_t content_end(std::string_view line, std::size_t begin) {
@@ -177,6 +195,24 @@ NameField find_name_field(const std::vector<std::string_view>& nameLines) {
   if (field.bordered) {
     field.clean = true;
     field.longest = longestContent;
+    return field;
+  }
+  // A box as wide as each name: NAMEEND ends the name before its closing bar.
+  if (const std::string bar = closing_bar(nameLines, begins); !bar.empty()) {
+    int longestName = 0;
+    int longestBeforeBar = 0;
+    for (std::size_t i = 0; i < nameLines.size(); ++i) {
+      const std::string_view line = trimmed(nameLines[i]);
+      const std::string_view before = line.substr(begins[i], line.size() - bar.size() - begins[i]);
+      longestBeforeBar = std::max(longestBeforeBar, static_cast<int>(before.size()));
+      const std::size_t start = skip_blanks(before);
+      longestName = std::max(longestName, static_cast<int>(trimmed(before).size() - start));
+    }
+    field.end = bar;
+    field.clean = true;
+    field.longest = longestName;
+    field.length =
+        std::max(kNameLengthKept, std::min(longestBeforeBar, kNameLengthKept + blanksBefore));
     return field;
   }
   field.fullLength = std::max(longestField, 1);

@@ -18,6 +18,7 @@ struct NameField {
   bool clean = false;     // every name ends where NAMELEN ends it: a border, the line end, a cut
   bool cut = false;       // names are cut at a word that all of them share, see fullLength
   int fullLength = 0;     // NAMELEN that takes the whole names with what follows them
+  std::string end;        // NAMEEND: the bar of a box as wide as each name, or empty
 };
 
 /// The fixed text that every name line has before the name: their common start, without a
@@ -27,7 +28,8 @@ struct NameField {
 std::string common_tag(const std::vector<std::string_view>& nameLines);
 
 /// Finds NAMETAG and NAMELEN for the given name lines (line ends included). The name ends
-/// at a border that stands in the same column on every line (a box's side); else it runs
+/// at a border that stands in the same column on every line (a box's side), or before the
+/// bar that closes every line after a blank (NAMEEND, a box as wide as each name); else it runs
 /// to the line's end, or, when every line goes on with decoration such as " ]====", it is
 /// cut at the last blank all names share, if the cut names still differ.
 NameField find_name_field(const std::vector<std::string_view>& nameLines);

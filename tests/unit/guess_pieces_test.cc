@@ -200,6 +200,17 @@ TEST(GuessName, TagAndLength) {
   }
 }
 
+TEST(GuessName, BoxesAsWideAsEachNameEndAtTheirBar) {
+  const NameField boxed =
+      find_name_field({"\xba Commodore Sight & Sound \xba\r\n", "\xba Commodore 64 \xba\r\n"});
+  EXPECT_EQ(boxed.tag, "\xba");
+  EXPECT_EQ(boxed.end, "\xba");
+  EXPECT_EQ(boxed.longest, 23);
+  // A bar that would leave only a number, or one inside a name, ends nothing.
+  EXPECT_EQ(find_name_field({"| 1 |\r\n", "| 12 |\r\n"}).end, "");
+  EXPECT_EQ(find_name_field({"| A | B |\r\n", "| Tools |\r\n"}).end, "");
+}
+
 TEST(GuessName, WhatReadsAsAName) {
   struct Case {
     const char* name;
