@@ -53,6 +53,11 @@ void header_comments(std::string& out, const LayoutGuess& guess) {
                           "line of an area header and finds " +
                           number(best.trial.areas) + " areas in the sample." +
                           leading_blank_note(best.layout.header));
+  if (!best.headerSpellings.empty()) {
+    append_comment(out, "The headers begin with " + best.headerSpellings +
+                            ", and the tool compares letter case: HEADER is the start that "
+                            "the spellings share.");
+  }
   if (!best.blockShape.empty()) append_comment(out, shape_text(best));
   if (best.trial.emptyAreas > 0) {
     append_comment(out,

@@ -60,6 +60,25 @@ std::string describe_block_line(const std::vector<std::string_view>& lines,
   return "text that differs";
 }
 
+/// The spellings of the header lines' first word when they differ only in letter case
+/// ("VOLUME" and "Volume"), quoted; else empty.
+std::string spellings_of_first_word(const std::vector<std::string_view>& lines,
+                                    const std::vector<std::size_t>& headers) {
+  std::vector<std::string_view> words;
+  for (const std::size_t h : headers) {
+    std::string_view word = lines[h].substr(0, stripped_length(lines[h]));
+    word = word.substr(0, word.find(' ', skip_blanks(word)));
+    if (std::find(words.begin(), words.end(), word) == words.end()) words.push_back(word);
+  }
+  if (words.size() < 2) return {};
+  for (const std::string_view word : words) {
+    if (folded_case(word) != folded_case(words[0])) return {};
+  }
+  std::string text;
+  for (const std::string_view word : words) text += (text.empty() ? "" : " and ") + quoted(word);
+  return text;
+}
+
 bool same_counts(const TrialResult& a, const TrialResult& b) {
   return a.namedEntries == b.namedEntries && a.areas == b.areas && a.emptyAreas == b.emptyAreas &&
          a.others == b.others && a.falseEntries == b.falseEntries && a.swallowed == b.swallowed;
@@ -131,6 +150,7 @@ bool read_with_header(const std::vector<std::string_view>& lines,
   }
   best = std::move(readings[chosen]);
   best.headerLines = lines_starting_with(header, lines);
+  best.headerSpellings = spellings_of_first_word(lines, best.trial.headerLines);
   // The shape of the areas that have entries: banners that begin like headers differ.
   const std::vector<std::size_t>& headers =
       best.trial.filledHeaderLines.empty() ? best.trial.headerLines : best.trial.filledHeaderLines;

@@ -22,6 +22,7 @@ struct LayoutReading {
   int headerLines = 0;                  // sample lines that begin with HEADER
   std::vector<std::string> blockShape;  // one text per header line, from line 1
   std::string exampleNameLine;
+  std::string headerSpellings;  // the header word's spellings that differ in case, or empty
 };
 
 /// Everything the guess found in the sample.

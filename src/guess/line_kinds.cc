@@ -32,6 +32,12 @@ bool looks_like_entry(std::string_view line, std::size_t nameWidth) {
   if (nameWidth > kNameColumns) return blank_after_wide_name(line, nameWidth);
   std::size_t word = 1;
   while (word < line.size() && static_cast<unsigned char>(line[word]) > 0x20) ++word;
+  // An 8.3 name padded to its extension ("CARDIAC .MWB") is one name.
+  const std::size_t dot = skip_blanks(line, word);
+  if (dot > word && dot < kNameColumns && line[dot] == '.') {
+    word = dot;
+    while (word < line.size() && static_cast<unsigned char>(line[word]) > 0x20) ++word;
+  }
   if (word > kNameColumns) return false;
   for (std::size_t i = word; i <= kNameColumns; ++i) {
     if (line[i] != ' ') return false;

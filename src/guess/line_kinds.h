@@ -18,7 +18,8 @@ enum class LineKind : std::uint8_t {
 };
 
 /// True when a line has the shape of a file entry: a byte above the blank in column 1, a
-/// first word of at most 12 bytes followed by blanks through column 13, then more text.
+/// first word of at most 12 bytes (an 8.3 name padded to its extension, "CARDIAC .MWB",
+/// counts as one) followed by blanks through column 13, then more text.
 /// For names wider than 12 columns (`nameWidth`, as NAMEWIDTH gives it), which may hold
 /// blanks of their own ("050.01  CARDIAC .MWB"), a blank in column nameWidth+1 ends the
 /// name, and more text follows.

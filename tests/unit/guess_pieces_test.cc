@@ -37,6 +37,8 @@ TEST(GuessLines, EntryShape) {
       {"ABCDEFGHIJKLM 123 Thirteen bytes: column 13 is taken\r\n", false},
       {" DOOM.ZIP     1234 Indented\r\n", false},
       {"> Total of 3 files\r\n", false},  // a second word before column 13
+      {"CARDIAC .MWB   4K Padded to its extension\r\n", true},
+      {"CARDIAC .MWBX  4K One byte too long\r\n", false},
       {"DOOM.ZIP     \r\n", false},       // nothing after the name
       {"DOOM.ZIP", false},
   };
