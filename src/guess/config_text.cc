@@ -68,6 +68,16 @@ void header_comments(std::string& out, const LayoutGuess& guess) {
                             ? " and more."
                             : "."));
   }
+  if (best.trial.looseAreas > 0) {
+    append_comment(
+        out,
+        "Areas of the sample whose names do not read as names (only a number, a "
+        "date or a version, a box's bar, or a file line): " +
+            number(best.trial.looseAreas) + ", " + name_list(best.trial.looseNames) +
+            (best.trial.looseAreas > static_cast<int>(best.trial.looseNames.size()) ? " and more."
+                                                                                    : ".") +
+            " No reading of the sample names them better.");
+  }
   if (best.trial.repeatedPages > 0) {
     const int pages = best.trial.repeatedPages;
     append_comment(out, "The list repeats its header, page by page: " + number(pages) +
@@ -120,6 +130,10 @@ void name_tag_comment(std::string& out, const LayoutGuess& guess) {
   } else if (!best.layout.nameTag.empty()) {
     append_comment(out, "NAMETAG: every name line has " + quoted(best.layout.nameTag) +
                             " before the name." + leading_blank_note(best.layout.nameTag));
+  } else if (!best.name.numberTag.empty()) {
+    append_comment(out, "No NAMETAG: every name line has " + quoted(best.name.numberTag) +
+                            ", but only a number after it, so the whole line from column 1 "
+                            "names the area.");
   } else {
     append_comment(out,
                    "No NAMETAG: the name lines share no text before the name, so the name "
@@ -303,9 +317,10 @@ std::string configuration_text(const LayoutGuess& guess, const GuessContext& con
   name_length_comment(out, guess);
   key_line(out, "NAMELEN", number(layout.nameLen));
   if (!layout.nameEnd.empty()) {
-    append_comment(out, "NAMEEND: every name line ends with " + quoted(layout.nameEnd) +
+    append_comment(out, "NAMEEND: the name lines end with " + quoted(layout.nameEnd) +
                             " after a blank, in a column that follows the name (a box as wide "
-                            "as each name): the name ends before it, without the box's bar.");
+                            "as each name), or lack it: the name ends before it, without the "
+                            "box's bar.");
     key_line(out, "NAMEEND", layout.nameEnd);
   }
   append_comment(out, "FILESLINE: the file entries of an area begin on line " +

@@ -132,7 +132,8 @@ bool read_with_header(const std::vector<std::string_view>& lines,
     reading.name = bestField;
     reading.trial = run_trial(lines, kinds, sample.segments, reading.layout);
     // A reading that the list's end breaks is kept aside, to be named if it was the best.
-    if (reading.trial.endsInBlock && reading.trial.namedEntries > blocked.trial.namedEntries)
+    if (reading.trial.endsInBlock &&
+        trial_worth_unfailed(reading.trial) > trial_worth_unfailed(blocked.trial))
       blocked = reading;
     if (reading.trial.scanFails || reading.trial.areas == 0) continue;
     readings.push_back(std::move(reading));
@@ -215,7 +216,7 @@ TabReading read_sample_with_tabs(const ListSample& sample, int tabSize) {
     for (const std::size_t i : order) ranked.push_back(std::move(readings[i]));
     readings = std::move(ranked);
   }
-  if (readings.empty() || readings[0].trial.namedEntries == 0) {
+  if (readings.empty() || trial_worth(readings[0].trial) <= 0) {
     if (!candidates.empty()) {
       result.nearest = "the line start \"" + candidates[0].text + "\" (" +
                        std::to_string(candidates[0].lines) +
@@ -288,7 +289,7 @@ LayoutGuess guess_layout(const ListSample& sample) {
     if (readings[i].found) {
       // Tab sizes give different entry counts: compare the entries themselves.
       if (!readings[chosen].found ||
-          readings[i].best.trial.namedEntries > readings[chosen].best.trial.namedEntries)
+          trial_worth(readings[i].best.trial) > trial_worth(readings[chosen].best.trial))
         chosen = i;
     }
   }
@@ -301,7 +302,7 @@ LayoutGuess guess_layout(const ListSample& sample) {
   guess.best = std::move(reading.best);
   guess.best.tabSize = reading.tabSize;
   guess.hasRunnerUp = reading.hasRunnerUp;
-  if (reading.blocked.trial.namedEntries > guess.best.trial.namedEntries) {
+  if (trial_worth_unfailed(reading.blocked.trial) > trial_worth(guess.best.trial)) {
     guess.hasBlocked = true;
     guess.blocked = std::move(reading.blocked);
   }

@@ -12,6 +12,7 @@ constexpr std::size_t kNameColumns = kDefaultNameWidth;
 constexpr int kRecurringText = 2;
 constexpr std::size_t kWidestNameGuessed = 64;  // wider names are rare in any list
 constexpr int kShareFitting = 75;               // percent of the long lines a width must fit
+constexpr int kFewestWideNames = 5;             // fewer lines say nothing about the names' width
 constexpr int kNearlyMost = 98;  // percent of the most fitting lines that a narrower width fits
 
 /// A line that begins in column 1 with text after column `column`.
@@ -48,9 +49,17 @@ bool looks_like_entry(std::string_view line, std::size_t nameWidth) {
 
 NameWidthGuess guess_name_width(const std::vector<std::string_view>& lines) {
   NameWidthGuess guess;
+  // Text that recurs (column titles above every area) is no file line.
+  std::unordered_map<std::string_view, int> texts;
+  for (const std::string_view line : lines) {
+    if (begins_with_text_beyond(line, kNameColumns + 2))
+      ++texts[line.substr(0, stripped_length(line))];
+  }
   std::vector<std::string_view> longLines;
   for (const std::string_view line : lines) {
-    if (!begins_with_text_beyond(line, kNameColumns + 2)) continue;
+    if (!begins_with_text_beyond(line, kNameColumns + 2) ||
+        texts[line.substr(0, stripped_length(line))] >= kRecurringText)
+      continue;
     if (looks_like_entry(line)) {
       ++guess.shortEntries;
     } else {
@@ -58,7 +67,7 @@ NameWidthGuess guess_name_width(const std::vector<std::string_view>& lines) {
     }
   }
   guess.longLines = static_cast<int>(longLines.size());
-  if (guess.longLines <= guess.shortEntries) return guess;
+  if (guess.longLines <= guess.shortEntries || guess.longLines < kFewestWideNames) return guess;
   // The width that most lines fit; of widths that fit nearly as many, the narrowest, where
   // the name field ends (the blanks between later fields fit as well).
   std::vector<int> fitting(kWidestNameGuessed + 1, 0);

@@ -32,18 +32,26 @@ std::string_view trimmed(std::string_view line) {
   return line.substr(0, stripped_length(line));
 }
 
-/// The bar that closes every name line after a blank, first found after where the name
-/// begins and with a name before it; empty when the lines do not all end so.
+/// The bar that closes the name lines after a blank, first found after where the name
+/// begins and with a name before it; a line may also lack it altogether (a box left
+/// open). Empty when no line ends so, or one holds the bar elsewhere.
 std::string closing_bar(const std::vector<std::string_view>& nameLines,
                         const std::vector<std::size_t>& begins) {
   std::string bar;
+  for (const std::string_view nameLine : nameLines) {
+    const std::string_view line = trimmed(nameLine);
+    if (const std::size_t length = trailing_box_bar(line); length != 0) {
+      bar = std::string(line.substr(line.size() - length));
+      break;
+    }
+  }
+  if (bar.empty()) return {};
   for (std::size_t i = 0; i < nameLines.size(); ++i) {
     const std::string_view line = trimmed(nameLines[i]);
-    const std::size_t length = trailing_box_bar(line);
-    if (length == 0 || line.size() < begins[i] + length + 1) return {};
-    const std::size_t at = line.size() - length;
-    if (bar.empty()) bar = std::string(line.substr(at));
-    if (line.substr(at) != bar || line[at - 1] != ' ' || line.find(bar, begins[i]) != at ||
+    const std::size_t found = line.find(bar, std::min(begins[i], line.size()));
+    if (found == std::string_view::npos) continue;
+    const std::size_t at = line.size() - bar.size();
+    if (found != at || at < begins[i] + 1 || line[at - 1] != ' ' ||
         !reads_as_name(line.substr(begins[i], at - begins[i])))
       return {};
   }
@@ -97,8 +105,8 @@ std::string shared_start_tag(const std::vector<std::string_view>& nameLines) {
   while (!shared.empty() && static_cast<unsigned char>(shared.back()) <= 0x20)
     shared.remove_suffix(1);
   // The last word after a blank begins the name ("Commodore" of "Commodore 64" and
-  // "Commodore Sight & Sound"), unless it labels a numbered series: every name goes on
-  // with a digit after it ("Directory 01", "Library 12.").
+  // "Commodore Sight & Sound"), unless it is a label: it ends with a colon ("Area:"), or
+  // every name goes on with a digit after it ("Directory 01", "Library 12.").
   const std::size_t firstWord = shared.find_first_not_of(' ');
   const std::size_t lastBlank = shared.rfind(' ');
   if (firstWord != std::string_view::npos && lastBlank != std::string_view::npos &&
@@ -106,9 +114,10 @@ std::string shared_start_tag(const std::vector<std::string_view>& nameLines) {
     const std::string_view word = shared.substr(lastBlank + 1);
     const bool nameWord = std::any_of(word.begin(), word.end(), is_alnum_byte);
     const bool pathStart = !word.empty() && word.find_first_not_of("\\/") == std::string_view::npos;
-    const bool label = nameWord && !pathStart &&
-                       std::all_of(word.begin(), word.end(), is_letter_byte) &&
-                       numbered_after(nameLines, shared.size());
+    const bool label =
+        nameWord && !pathStart &&
+        (word.back() == ':' || (std::all_of(word.begin(), word.end(), is_letter_byte) &&
+                                numbered_after(nameLines, shared.size())));
     if ((nameWord || pathStart) && !label) shared = shared.substr(0, lastBlank);
   }
   while (!shared.empty() && static_cast<unsigned char>(shared.back()) <= 0x20)
@@ -146,6 +155,18 @@ std::string common_tag(const std::vector<std::string_view>& nameLines) {
 NameField find_name_field(const std::vector<std::string_view>& nameLines) {
   NameField field;
   field.tag = common_tag(nameLines);
+  // A tag that leaves only numbers ("12" and "7" of "Lib 12" and "Lib 7") takes the name
+  // with it: the whole line names the area.
+  if (!field.tag.empty() &&
+      std::none_of(nameLines.begin(), nameLines.end(), [&](std::string_view line) {
+        const std::size_t at = line.find(field.tag);
+        const std::string_view rest =
+            line.substr(at == std::string_view::npos ? 0 : at + field.tag.size());
+        return std::any_of(rest.begin(), rest.end(), is_letter);
+      })) {
+    field.numberTag = field.tag;
+    field.tag.clear();
+  }
   std::vector<std::size_t> begins;
   std::size_t shortestEnd = SIZE_MAX;
   for (const std::string_view line : nameLines) {
@@ -202,8 +223,10 @@ NameField find_name_field(const std::vector<std::string_view>& nameLines) {
     int longestName = 0;
     int longestBeforeBar = 0;
     for (std::size_t i = 0; i < nameLines.size(); ++i) {
-      const std::string_view line = trimmed(nameLines[i]);
-      const std::string_view before = line.substr(begins[i], line.size() - bar.size() - begins[i]);
+      std::string_view line = trimmed(nameLines[i]);
+      if (line.size() >= bar.size() && line.substr(line.size() - bar.size()) == bar)
+        line.remove_suffix(bar.size());
+      const std::string_view before = line.substr(std::min(begins[i], line.size()));
       longestBeforeBar = std::max(longestBeforeBar, static_cast<int>(before.size()));
       const std::size_t start = skip_blanks(before);
       longestName = std::max(longestName, static_cast<int>(trimmed(before).size() - start));

@@ -19,6 +19,7 @@ struct NameField {
   bool cut = false;       // names are cut at a word that all of them share, see fullLength
   int fullLength = 0;     // NAMELEN that takes the whole names with what follows them
   std::string end;        // NAMEEND: the bar of a box as wide as each name, or empty
+  std::string numberTag;  // a shared start not taken as NAMETAG: it left only numbers
 };
 
 /// The fixed text that every name line has before the name: their common start, without a

@@ -15,6 +15,13 @@ namespace {
 
 constexpr std::size_t kNamesKept = 5;
 
+bool holds_alnum(const std::string& name) {
+  return std::any_of(name.begin(), name.end(), [](char c) {
+    return (c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') ||
+           static_cast<unsigned char>(c) >= 0x80;
+  });
+}
+
 /// Lines of a header block that the scan reads without testing them: through line
 /// FILESLINE, or through the name line when FILESLINE is not beyond it.
 std::size_t block_length(const ListLayout& layout) {
@@ -134,10 +141,18 @@ TrialResult run_trial(const std::vector<std::string_view>& lines,
       if (nextPage) ++result.repeatedPages;
       const bool readableName = reads_as_name(name) && kinds[i + nameAt] != LineKind::Entry;
       const bool named = readableName && fresh;
+      // A distinct name that does not read as one (a number, a box's bar, a file line)
+      // still beats none, at half the weight.
+      const bool loose = !readableName && fresh && holds_alnum(name);
       previousName = name;
       const int entries = count_page(lines, kinds, i, std::min(i + pageAt, segment.endLine),
                                      segment.endLine, layout, name, named, result);
       if (named && entries > 0) ++result.namedAreas;
+      if (loose && entries > 0) {
+        result.looseEntries += entries;
+        if (result.looseNames.size() < kNamesKept) result.looseNames.push_back(name);
+        ++result.looseAreas;
+      }
       if (readableName && nextPage) pageEntries += entries;
       i += block;
     }
@@ -154,13 +169,19 @@ TrialResult run_trial(const std::vector<std::string_view>& lines,
 
 namespace {
 constexpr long long kSwallowWeight = 10;
+constexpr long long kNamedWeight = 2;  // an entry under a name, against one under a number
 constexpr long long kTierPercent = 2;
 
 }  // namespace
 
+long long trial_worth_unfailed(const TrialResult& trial) {
+  return kNamedWeight * trial.namedEntries + trial.looseEntries -
+         kNamedWeight * kSwallowWeight * trial.swallowed;
+}
+
 long long trial_worth(const TrialResult& trial) {
   if (trial.scanFails) return -(1LL << 40);
-  return trial.namedEntries - kSwallowWeight * trial.swallowed;
+  return trial_worth_unfailed(trial);
 }
 
 std::vector<std::size_t> rank_trials(const std::vector<const TrialResult*>& trials) {
@@ -171,7 +192,7 @@ std::vector<std::size_t> rank_trials(const std::vector<const TrialResult*>& tria
   for (const TrialResult* trial : trials) best = std::max(best, trial_worth(*trial));
   auto in_tier = [&](const TrialResult& t) {
     return !t.scanFails &&
-           (best - trial_worth(t)) * 100 <= kTierPercent * std::max(1, t.entryLines);
+           (best - trial_worth(t)) * 100 <= kNamedWeight * kTierPercent * std::max(1, t.entryLines);
   };
   std::stable_sort(order.begin(), order.end(), [&](std::size_t x, std::size_t y) {
     const TrialResult& a = *trials[x];

@@ -18,6 +18,9 @@ struct TrialResult {
   bool endsInBlock = false;  // the second of these
   int areas = 0;
   int namedAreas = 0;    // areas with entries under distinct, readable names
+  int looseEntries = 0;  // file entries under distinct names that do not read as names
+  int looseAreas = 0;    // areas with entries under such names
+  std::vector<std::string> looseNames;  // the first few of them
   int namedEntries = 0;  // file entries on pages of areas with a distinct, readable name
   int entries = 0;       // file entries on all pages, as the tool takes them
   int falseEntries = 0;  // of them, lines not shaped like entries (column titles)
@@ -44,9 +47,13 @@ std::vector<std::size_t> find_header_lines(const std::vector<std::string_view>& 
                                            const std::vector<SampleSegment>& segments,
                                            std::string_view header, int filesLine);
 
-/// A trial's worth: its entries under readable names, less ten for each entry taken into
-/// a header block (a sign of a wrong block shape).
+/// A trial's worth: twice its entries under readable names, once those under distinct
+/// names that do not read as names (numbers, dates, box bars, file lines), less twenty for
+/// each entry taken into a header block (a sign of a wrong block shape).
 long long trial_worth(const TrialResult& trial);
+
+/// The same for a trial whose scan fails only because the list ends inside a header block.
+long long trial_worth_unfailed(const TrialResult& trial);
 
 /// The order of trials, best first. The trials within 2% of the sample's entries of the best are
 /// ranked first, by more distinct names of areas with entries, then more areas with entries,

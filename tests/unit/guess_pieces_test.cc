@@ -192,6 +192,10 @@ TEST(GuessName, TagAndLength) {
       {{"        Directory 01 - Games\r\n", "   Directory 02 - Disk and file tools\r\n"},
        "Directory",
        80},
+      // A label that ends with a colon stays in the tag; a tag that leaves only numbers
+      // is none.
+      {{"#### Area: Empty\r\n", "#### Area: Kinds\r\n"}, "#### Area:", 80},
+      {{"Lib 12\r\n", "Lib 7\r\n"}, "", 80},
       {{longName, "Area: Games\r\n"}, "Area:", 81},
       {{indentedLongName, "Area: Games\r\n"}, "Area:", 83},
   };
