@@ -115,6 +115,14 @@ void header_comments(std::string& out, const LayoutGuess& guess) {
   }
 }
 
+/// What the comment on NAMETAG says of a word that every name begins with.
+std::string shared_word_note(const NameField& name) {
+  if (name.sharedWord.empty()) return {};
+  return " Every name begins with " + quoted(name.sharedWord) +
+         ", which belongs to the names: no number follows it in all of them, as one would "
+         "after a label.";
+}
+
 void name_line_comment(std::string& out, const LayoutReading& best) {
   append_comment(out, "NAMELINE: line " + number(best.layout.nameLine) +
                           " of the header holds the name, e.g. " + quoted(best.exampleNameLine));
@@ -129,7 +137,8 @@ void name_tag_comment(std::string& out, const LayoutGuess& guess) {
                             "scan would end with error 3), so the name is taken from column 1.");
   } else if (!best.layout.nameTag.empty()) {
     append_comment(out, "NAMETAG: every name line has " + quoted(best.layout.nameTag) +
-                            " before the name." + leading_blank_note(best.layout.nameTag));
+                            " before the name." + leading_blank_note(best.layout.nameTag) +
+                            shared_word_note(best.name));
   } else if (!best.name.numberTag.empty()) {
     append_comment(out, "No NAMETAG: every name line has " + quoted(best.name.numberTag) +
                             ", but only a number after it, so the whole line from column 1 "

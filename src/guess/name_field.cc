@@ -70,7 +70,7 @@ std::size_t content_end(std::string_view line, std::size_t begin) {
 }
 
 /// The tag that the lines share from their first byte on.
-std::string shared_start_tag(const std::vector<std::string_view>& nameLines) {
+std::string shared_start_tag(const std::vector<std::string_view>& nameLines, std::string* wordOut) {
   if (nameLines.empty()) return {};
   std::string_view shared = trimmed(nameLines[0]);
   // A tag holds no control byte, which the configuration could not carry, and fits its
@@ -118,7 +118,10 @@ std::string shared_start_tag(const std::vector<std::string_view>& nameLines) {
         nameWord && !pathStart &&
         (word.back() == ':' || (std::all_of(word.begin(), word.end(), is_letter_byte) &&
                                 numbered_after(nameLines, shared.size())));
-    if ((nameWord || pathStart) && !label) shared = shared.substr(0, lastBlank);
+    if ((nameWord || pathStart) && !label) {
+      if (nameWord && wordOut != nullptr) *wordOut = std::string(word);
+      shared = shared.substr(0, lastBlank);
+    }
   }
   while (!shared.empty() && static_cast<unsigned char>(shared.back()) <= 0x20)
     shared.remove_suffix(1);
@@ -133,8 +136,8 @@ std::string shared_start_tag(const std::vector<std::string_view>& nameLines) {
 
 }  // namespace
 
-std::string common_tag(const std::vector<std::string_view>& nameLines) {
-  std::string tag = shared_start_tag(nameLines);
+std::string common_tag(const std::vector<std::string_view>& nameLines, std::string* nameWord) {
+  std::string tag = shared_start_tag(nameLines, nameWord);
   if (!tag.empty() || nameLines.empty()) return tag;
   // Centred name lines share their text after leading blanks of different lengths; the
   // scan finds the tag wherever it stands, so it serves when it is the first text of
@@ -145,7 +148,7 @@ std::string common_tag(const std::vector<std::string_view>& nameLines) {
   if (std::all_of(nameLines.begin(), nameLines.end(),
                   [&](std::string_view l) { return skip_blanks(l) == indent; }))
     return {};
-  tag = shared_start_tag(texts);
+  tag = shared_start_tag(texts, nameWord);
   for (const std::string_view line : nameLines) {
     if (tag.empty() || line.find(tag) != skip_blanks(line)) return {};
   }
@@ -154,7 +157,7 @@ std::string common_tag(const std::vector<std::string_view>& nameLines) {
 
 NameField find_name_field(const std::vector<std::string_view>& nameLines) {
   NameField field;
-  field.tag = common_tag(nameLines);
+  field.tag = common_tag(nameLines, &field.sharedWord);
   // A tag that leaves only numbers ("12" and "7" of "Lib 12" and "Lib 7") takes the name
   // with it: the whole line names the area.
   if (!field.tag.empty() &&
