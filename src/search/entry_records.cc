@@ -24,7 +24,7 @@ void EntryRecords::take(const EntryBatch& batch) {
     records_ += ',';
     append_script_string(records_, e.term);
     records_ += ',';
-    const std::size_t cut = utf8_cut(e.description, kDescriptionStart);
+    const std::size_t cut = utf8_cut(e.description, kDescriptionKept);
     start_.assign(e.description.substr(0, cut));
     if (cut < e.description.size()) start_ += "\u2026";
     append_script_string(records_, start_);
