@@ -436,7 +436,12 @@ var ZS = (function () {
     await loadOnce("search/e" + recordFolder(chunk) + "/" + chunk + ".js");
     var records = chunks.get(chunk) || [];
     var at = (entry % ENTRIES_PER_CHUNK) * 3;
-    return { anchor: records[at], term: records[at + 1], description: records[at + 2] };
+    // A records file that could not be loaded leaves the result without its texts.
+    return {
+      anchor: records[at] || "",
+      term: records[at + 1] || "",
+      description: records[at + 2] || ""
+    };
   }
 
   function element(name, className, text) {
@@ -472,8 +477,8 @@ var ZS = (function () {
     this.found = found;
     this.marks = queryMarks(query);
     this.page = page;
-    var count = found.total !== null ? found.total : Math.max(found.list.length, found.atLeast || 0);
-    this.count = count;
+    this.count =
+      found.total !== null ? found.total : Math.max(found.list.length, found.atLeast || 0);
     this.first = 0;
     this.end = 0;
   }
