@@ -361,10 +361,19 @@ var ZS = (function () {
     if (to >= text.length) return [from, text.length];
     var blank = to;
     while (blank > at && !isBlank(text, blank)) blank--;
-    if (blank > at) to = blank;
-    else if (/[\udc00-\udfff]/.test(text.charAt(to))) to--; // not inside a character
+    if (blank > at) {
+      to = blank;
+    } else {
+      // No blank after the word found: the end of a word, at least not inside a character.
+      if (/[\udc00-\udfff]/.test(text.charAt(to))) to--;
+      while (to > at + 1 && isWordAt(text, to - 1) && isWordAt(text, to)) to--;
+    }
     while (to > from && isBlank(text, to - 1)) to--;
     return [from, to];
+  }
+
+  function isWordAt(text, i) {
+    return isWordChar(text.codePointAt(i));
   }
 
   // Appends text[from, to) to `parent` as text, the parts in `marks` in <mark>.

@@ -35,6 +35,7 @@ mkdir -p "$work/book" "$work/capped" "$work/mapped" "$work/cases" "$work/paged"
   printf 'entry\tMODEMDRV.ZIP\tModem driver for DOS\n'
   printf 'entry\tEVIL.TXT\t</script><script>alert(1)</script> evil\n'
   printf 'entry\tQMAIL.ZIP     48213 03-04-95\t%s\n' "$long"
+  printf 'entry\tPATHS.TXT\t%swanted/%s\n' "$(repeat 60 'seg/')" "$(repeat 40 'tail/')"
   printf 'area\tGerman <files> & more\n'
   printf 'entry\tUEBER.TXT\t\303\234BER alles: Stra\303\237e\n'
   many 150
@@ -175,6 +176,9 @@ shows '<code class="name">QMAIL.ZIP</code></a> <code class="details"><mark>4821<
 shows "<span class=\"description\">$before<mark>Quasar</mark>mail relay by Müller $after"
 search book 'aaa'
 shows "<span class=\"description\">$(repeat 31 '<mark>aaa</mark>a ')<mark>aaa</mark>a…</span>"
+# Without blanks the passage starts at the word found and ends where a word ends.
+search book wanted
+shows "<span class=\"description\">…<mark>wanted</mark>/$(repeat 30 'tail/')…</span>"
 # An accented word is found and marked from its letters without accents, once the word rules
 # fold accents (their table of cases then holds a row for Müller).
 if grep -q 'Müller' "$word_cases"; then
