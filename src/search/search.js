@@ -536,14 +536,19 @@ var ZS = (function () {
 
   // Writes how far the reader has gone into the address, so that a link opens there.
   function remember(query, from) {
-    var params = new URLSearchParams();
-    params.set("q", query);
-    if (from > 0) params.set("from", String(from));
     try {
-      window.history.replaceState(null, "", "?" + params.toString());
+      window.history.replaceState(null, "", address(query, from));
     } catch (refused) {
       // A browser that keeps the address as it is still lists the results.
     }
+  }
+
+  // The page's address for the results of `query` from `from` on.
+  function address(query, from) {
+    var params = new URLSearchParams();
+    params.set("q", query);
+    if (from > 0) params.set("from", String(from));
+    return "?" + params.toString();
   }
 
   // Where a listing opens: the from= of the address, at most the start of the last hundred.
@@ -573,7 +578,15 @@ var ZS = (function () {
     }
     var listing = new Listing(query, found, page);
     listing.first = listing.end = opening(from, found.list.length);
-    if (listing.first > 0) page.results.setAttribute("start", String(listing.first + 1));
+    if (listing.first > 0) {
+      // Opened further on: the list is numbered from there, and leads back to its start.
+      page.results.setAttribute("start", String(listing.first + 1));
+      var back = element("a", "first", "Show the first " + SHOWN);
+      back.setAttribute("href", address(query, 0));
+      var line = element("p", "first");
+      line.appendChild(back);
+      page.results.parentNode.insertBefore(line, page.results);
+    }
     await listing.more();
     page.more.addEventListener("click", function () {
       document.body.setAttribute("data-search", "more");

@@ -230,6 +230,7 @@ results 250
 # last hundred, one that is no number at the first.
 search paged 'paged&from=200'
 shows 'Results 201-250 of 250 entries that match “paged”.'
+shows '<p class="first"><a class="first" href="?q=paged">Show the first 100</a></p>'
 shows '<ol id="search-results" class="results" start="201"><li class="result"><a class="term" href="area-002.html#f81">'
 shows '<a class="area" href="area-002.html">Second</a>'
 lacks 'href="area-001.html'
@@ -247,6 +248,7 @@ search paged 'paged&from=999'
 shows 'Results 201-250 of 250'
 search paged 'paged&from=x1'
 shows 'Results 1-100 of 250'
+lacks 'Show the first'
 
 # Without scripts the search page says what it needs (a browser without scripts shows what
 # <noscript> holds; headless Chromium cannot show a page with scripts off).
