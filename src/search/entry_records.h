@@ -49,6 +49,7 @@ class EntryRecords {
   std::string records_;      // its records so far
   std::string start_;
   std::vector<ScriptWrites::File> made_;  // files not yet handed to writes_
+  std::size_t madeBytes_ = 0;             // their text's bytes
   ScriptWrites writes_;
 };
 
