@@ -93,13 +93,24 @@ var ZS = (function () {
     return out;
   }
 
-  // The folded words of a text: runs of word characters.
+  // The nonspacing marks, as the table tells them: the characters other than word characters
+  // that fold to nothing or to word characters only (U+0345 folds to ι).
+  function isMark(cp) {
+    var folded = folding.get(cp);
+    if (folded === undefined) return false;
+    for (var ch of folded) if (!isWordChar(ch.codePointAt(0))) return false;
+    return true;
+  }
+
+  // The folded words of a text: runs of word characters, each of them with the nonspacing
+  // marks that follow it (a word character never folds to nothing, so a word has begun when
+  // it is not empty). A mark elsewhere joins nothing.
   function words(text) {
     var list = [];
     var word = "";
     for (var ch of text) {
       var cp = ch.codePointAt(0);
-      if (isWordChar(cp)) {
+      if (isWordChar(cp) || (word !== "" && isMark(cp))) {
         word += foldChar(cp);
       } else if (word !== "") {
         list.push(cut(word));

@@ -13,15 +13,13 @@ static_assert(kMaxFoldedBytes >= unicode::kMaxFoldedChars * 4);
 
 namespace {
 
-// The word characters as one bit each, set from the generated runs once: a look-up takes a
-// few instructions where a search of the runs took a dozen steps.
-class WordCharacters {
+// A set of characters as one bit each, set from generated runs once: a look-up takes a few
+// instructions where a search of the runs took a dozen steps.
+class CharacterBits {
  public:
-  WordCharacters() {
-    for (std::size_t i = 0; i < unicode::kWordRunCount; ++i) {
-      for (char32_t c = unicode::kWordRuns[i].first; c <= unicode::kWordRuns[i].last; ++c) {
-        bits_.set(c);
-      }
+  CharacterBits(const unicode::CodeRun* runs, std::size_t count) {
+    for (std::size_t i = 0; i < count; ++i) {
+      for (char32_t c = runs[i].first; c <= runs[i].last; ++c) bits_.set(c);
     }
   }
   bool has(char32_t c) const { return c < kEnd && bits_.test(c); }
@@ -34,8 +32,13 @@ class WordCharacters {
 }  // namespace
 
 bool is_word_char(char32_t c) {
-  static const WordCharacters words;
+  static const CharacterBits words(unicode::kWordRuns, unicode::kWordRunCount);
   return words.has(c);
+}
+
+bool is_word_mark(char32_t c) {
+  static const CharacterBits marks(unicode::kMarkRuns, unicode::kMarkRunCount);
+  return marks.has(c);
 }
 
 bool is_query_blank(char32_t c) {
