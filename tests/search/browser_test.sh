@@ -26,7 +26,7 @@ mkdir -p "$work/book" "$work/capped" "$work/mapped" "$work/cases"
   printf 'entry\tMODEMDRV.ZIP\tModem driver for DOS\n'
   printf 'entry\tEVIL.TXT\t</script><script>alert(1)</script> evil\n'
   printf 'area\tGerman <files> & more\n'
-  printf 'entry\tUEBER.TXT\t\303\234BER alles: Stra\303\237e\n'
+  printf 'entry\tUEBER.TXT\t\303\234BER alles: Stra\303\237e, Mu\314\210ller\n'
   many 150
 } > "$work/entries.tsv"
 
@@ -108,6 +108,15 @@ search book uber
 shows 'UEBER.TXT'
 search book 'DR%C3%8FVER'
 shows '2 entries match “DRÏVER”.'
+# A letter written as a base and a combining mark: the decomposed word in the index is found
+# by the precomposed query and without the accent, and a decomposed query (a part of it that
+# is more than one word, which is not taken whole) finds a precomposed word.
+search book 'm%C3%BCller'
+shows 'UEBER.TXT'
+search book muller
+shows 'UEBER.TXT'
+search book 'U%CC%88BER%3Aalles'
+shows "$(printf '1 entry matches “U\314\210BER:alles”.')"
 
 # A description that tries to end the script is found as text, and runs nothing.
 search book alert
