@@ -13,13 +13,15 @@ static_assert(kMaxFoldedBytes >= unicode::kMaxFoldedChars * 4);
 
 namespace {
 
-// A set of characters as one bit each, set from generated runs once: a look-up takes a few
-// instructions where a search of the runs took a dozen steps.
-class CharacterBits {
+// The word characters as one bit each, set from the generated runs once: a look-up takes a
+// few instructions where a search of the runs took a dozen steps.
+class WordCharacters {
  public:
-  CharacterBits(const unicode::CodeRun* runs, std::size_t count) {
-    for (std::size_t i = 0; i < count; ++i) {
-      for (char32_t c = runs[i].first; c <= runs[i].last; ++c) bits_.set(c);
+  WordCharacters() {
+    for (std::size_t i = 0; i < unicode::kWordRunCount; ++i) {
+      for (char32_t c = unicode::kWordRuns[i].first; c <= unicode::kWordRuns[i].last; ++c) {
+        bits_.set(c);
+      }
     }
   }
   bool has(char32_t c) const { return c < kEnd && bits_.test(c); }
@@ -32,13 +34,18 @@ class CharacterBits {
 }  // namespace
 
 bool is_word_char(char32_t c) {
-  static const CharacterBits words(unicode::kWordRuns, unicode::kWordRunCount);
+  static const WordCharacters words;
   return words.has(c);
 }
 
 bool is_word_mark(char32_t c) {
-  static const CharacterBits marks(unicode::kMarkRuns, unicode::kMarkRunCount);
-  return marks.has(c);
+  // Asked only of a character after a word that is no word character, which few texts hold:
+  // a search of the runs, where a table of bits would take memory.
+  const unicode::CodeRun* const end = unicode::kMarkRuns + unicode::kMarkRunCount;
+  const unicode::CodeRun* const run = std::lower_bound(
+      unicode::kMarkRuns, end, c,
+      [](const unicode::CodeRun& entry, char32_t code) { return entry.last < code; });
+  return run != end && run->first <= c;
 }
 
 bool is_query_blank(char32_t c) {
