@@ -38,9 +38,37 @@ bool is_word_char(char32_t c) {
   return words.has(c);
 }
 
+namespace {
+
+// The nonspacing marks of the Basic Multilingual Plane as one bit each (8 KiB), where the
+// signs and punctuation that follow words in most texts are asked about; the rarer ones
+// above it are searched for in the runs.
+class BasicMarks {
+ public:
+  static constexpr char32_t kEnd = 0x10000;
+
+  BasicMarks() {
+    for (std::size_t i = 0; i < unicode::kMarkRunCount && unicode::kMarkRuns[i].first < kEnd;
+         ++i) {
+      for (char32_t c = unicode::kMarkRuns[i].first; c <= unicode::kMarkRuns[i].last && c < kEnd;
+           ++c) {
+        bits_.set(c);
+      }
+    }
+  }
+  bool has(char32_t c) const { return bits_.test(c); }
+
+ private:
+  std::bitset<kEnd> bits_;
+};
+
+}  // namespace
+
 bool is_word_mark(char32_t c) {
-  // Asked only of a character after a word that is no word character, which few texts hold:
-  // a search of the runs, where a table of bits would take memory.
+  if (c < BasicMarks::kEnd) {
+    static const BasicMarks marks;
+    return marks.has(c);
+  }
   const unicode::CodeRun* const end = unicode::kMarkRuns + unicode::kMarkRunCount;
   const unicode::CodeRun* const run = std::lower_bound(
       unicode::kMarkRuns, end, c,
