@@ -1,7 +1,7 @@
 # Writes the search's character tables from the Unicode Character Database, run at build time:
 #   cmake -DUCD=/usr/share/unicode -DOUT=unicode_tables.cc -P generate_unicode_tables.cmake
 # From UnicodeData.txt: the runs of word characters (general categories L and Nd), of nonspacing
-# marks (Mn) and of space separators (Zs), and every character's canonical decomposition and nonspacing marks (Mn);
+# marks (Mn) and of space separators (Zs), and every character's canonical decomposition;
 # from CaseFolding.txt: the full case folding (statuses C and F). The folding of a character is
 # its case folding, each character of that fully decomposed, with the nonspacing marks dropped,
 # so that a letter with diacritics folds as the letter without them. A script of CMake's own, so

@@ -48,12 +48,9 @@ class BasicMarks {
   static constexpr char32_t kEnd = 0x10000;
 
   BasicMarks() {
-    for (std::size_t i = 0; i < unicode::kMarkRunCount && unicode::kMarkRuns[i].first < kEnd;
-         ++i) {
-      for (char32_t c = unicode::kMarkRuns[i].first; c <= unicode::kMarkRuns[i].last && c < kEnd;
-           ++c) {
-        bits_.set(c);
-      }
+    for (std::size_t i = 0; i < unicode::kMarkRunCount; ++i) {
+      const unicode::CodeRun& run = unicode::kMarkRuns[i];
+      for (char32_t c = run.first; c <= run.last && c < kEnd; ++c) bits_.set(c);
     }
   }
   bool has(char32_t c) const { return bits_.test(c); }

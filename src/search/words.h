@@ -256,7 +256,7 @@ class WordSplitter {
       if (folded == 0) break;
       std::size_t next = at;
       const char32_t c = next_code_point(text, next);
-      // A word character folds to one at least, so n > 0 once the word has begun.
+      // A word character folds to a byte at least, so n > 0 once the word has begun.
       if (!is_word_char(c) && (n == 0 || !is_word_mark(c))) break;
       if (n <= kMaxWordBytes) n = static_cast<std::size_t>(put_folded(word_ + n, c) - word_);
       at = next;
