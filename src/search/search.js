@@ -93,6 +93,15 @@ var ZS = (function () {
     return out;
   }
 
+  // The nonspacing marks, as the table tells them: the characters other than word characters
+  // that fold to nothing or to word characters only (U+0345 folds to ι).
+  function isMark(cp) {
+    var folded = folding.get(cp);
+    if (folded === undefined) return false;
+    for (var ch of folded) if (!isWordChar(ch.codePointAt(0))) return false;
+    return true;
+  }
+
   // A run of characters with where it stands (in UTF-16 units) and its folded form, and for
   // each character where it ends and where its folded form ends: a query word that starts a
   // run is marked up to the character that folds to its end.
@@ -105,14 +114,15 @@ var ZS = (function () {
     run.foldedEnds.push(run.folded.length);
   }
 
-  // The runs of word characters of a text.
+  // The runs of word characters of a text, each with the nonspacing marks that follow it (a
+  // mark elsewhere joins nothing).
   function wordRuns(text) {
     var runs = [];
     var run = null;
     var at = 0;
     for (var ch of text) {
       var cp = ch.codePointAt(0);
-      if (isWordChar(cp)) {
+      if (isWordChar(cp) || (run !== null && isMark(cp))) {
         if (run === null) run = newRun(at);
         extend(run, cp, at + ch.length);
       } else if (run !== null) {
@@ -125,7 +135,7 @@ var ZS = (function () {
     return runs;
   }
 
-  // The folded words of a text: runs of word characters.
+  // The folded words of a text: runs of word characters and the marks that follow them.
   function words(text) {
     return wordRuns(text).map(function (run) { return cut(run.folded); });
   }

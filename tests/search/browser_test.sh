@@ -37,7 +37,7 @@ mkdir -p "$work/book" "$work/capped" "$work/mapped" "$work/cases" "$work/paged"
   printf 'entry\tQMAIL.ZIP     48213 03-04-95\t%s\n' "$long"
   printf 'entry\tPATHS.TXT\t%swanted/%s\n' "$(repeat 60 'seg/')" "$(repeat 40 'tail/')"
   printf 'area\tGerman <files> & more\n'
-  printf 'entry\tUEBER.TXT\t\303\234BER alles: Stra\303\237e\n'
+  printf 'entry\tUEBER.TXT\t\303\234BER alles: Stra\303\237e, Mu\314\210ller\n'
   many 150
 } > "$work/entries.tsv"
 
@@ -149,7 +149,7 @@ results 1
 # Folding: lower case finds upper case, ß is ss.
 search book '%C3%BCber'
 shows 'href="area-002.html#f1"><code class="name">UEBER.TXT</code>'
-shows '<span class="description"><mark>ÜBER</mark> alles: Straße</span>'
+shows "$(printf '<span class="description"><mark>ÜBER</mark> alles: Straße, Mu\314\210ller</span>')"
 shows '<a class="area" href="area-002.html">German &lt;files&gt; &amp; more</a>'
 search book STRASSE
 shows 'UEBER.TXT'
@@ -162,6 +162,15 @@ shows '2 entries match “DRÏVER”.'
 # A query word that ends inside a letter's folding marks the whole letter.
 search book stras
 shows 'alles: <mark>Straß</mark>e'
+# A letter written as a base and a combining mark: the decomposed word in the index is found
+# by the precomposed query and without the accent, and a decomposed query (a part of it that
+# is more than one word, which is not taken whole) finds a precomposed word.
+search book 'm%C3%BCller'
+shows 'UEBER.TXT'
+search book muller
+shows 'UEBER.TXT'
+search book 'U%CC%88BER%3Aalles'
+shows "$(printf '1 entry matches “U\314\210BER:alles”.')"
 
 # A description that tries to end the script is found as text, and runs nothing.
 search book alert
