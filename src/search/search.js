@@ -527,10 +527,10 @@ var ZS = (function () {
     });
     this.end = from + entries.length;
     this.page.status.textContent = this.statusText();
-    var left = this.found.list.length - this.end;
     var button = this.page.more;
-    button.hidden = left === 0;
-    if (left > 0) button.textContent = "Show the next " + Math.min(left, SHOWN);
+    button.hidden = this.end === this.found.list.length;
+    // The control keeps its name when fewer are left: the next ones are at most a hundred.
+    button.textContent = "Show the next " + SHOWN;
     return firstNew;
   };
 
@@ -588,10 +588,15 @@ var ZS = (function () {
       page.results.parentNode.insertBefore(line, page.results);
     }
     await listing.more();
+    var listingMore = false;
     page.more.addEventListener("click", function () {
+      // A second click while the next ones load would list them twice.
+      if (listingMore) return;
+      listingMore = true;
       document.body.setAttribute("data-search", "more");
       var start = listing.end;
       listing.more().then(function (firstNew) {
+        listingMore = false;
         remember(query, start);
         if (firstNew !== null) firstNew.querySelector("a").focus();
         document.body.setAttribute("data-search", "done");

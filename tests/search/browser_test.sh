@@ -80,6 +80,18 @@ function next() {\
 }\
 when(next);\
 </script>|' "$work/paged/search.html" > "$work/paged/more.html"
+# The search page whose button is clicked twice at once: the second click must not list the
+# same hundred again while the first still loads them.
+sed 's|<script>ZS.start();</script>|&\
+<script>\
+var timer = setInterval(function () {\
+  if (document.body.getAttribute("data-search") !== "done") return;\
+  clearInterval(timer);\
+  var more = document.getElementById("search-more");\
+  more.click();\
+  more.click();\
+}, 10);\
+</script>|' "$work/paged/search.html" > "$work/paged/twice.html"
 # Fragments so small that short prefixes are split: the entries of "c" are a map.
 many 400 > "$work/many.tsv"
 "$search_book" "$work/mapped" "$work/many.tsv" 200 100000
@@ -192,7 +204,7 @@ shows "<span class=\"description\">…$(repeat 6 'aaaa ')Quasarmail relay by <ma
 search book common
 shows 'Results 1-100 of 150 entries that match “common”.'
 shows 'href="area-003.html#f100"><code class="name"><mark>COMMON</mark>100.ZIP</code>'
-shows '>Show the next 50</button>'
+shows '>Show the next 100</button>'
 lacks '</mark>101.ZIP'
 results 100
 
@@ -226,8 +238,14 @@ shows 'data-all="listed"'
 shows '250 entries match “paged”.'
 shows 'data-address="?q=paged&amp;from=200"'
 shows 'data-focus="area-002.html#f81"'
-shows 'hidden="">Show the next 50</button>'
+shows 'hidden="">Show the next 100</button>'
 results 250
+open_page "file://$work/paged/twice.html?q=paged"
+shows 'data-search="done"'
+shows 'Results 1-200 of 250 entries that match “paged”.'
+shows 'href="area-002.html#f80"'
+shows '>Show the next 100</button>'
+results 200
 # An address with from= opens there, and goes on from there; one past the end opens at the
 # last hundred, one that is no number at the first.
 search paged 'paged&from=200'
@@ -240,7 +258,7 @@ results 50
 search paged 'paged&from=100'
 shows 'Results 101-200 of 250'
 shows 'href="area-001.html#f101"'
-shows '>Show the next 50</button>'
+shows '>Show the next 100</button>'
 results 100
 open_page "file://$work/paged/more.html?q=paged&from=100"
 shows 'Results 101-250 of 250 entries that match “paged”.'
