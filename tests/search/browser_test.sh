@@ -36,6 +36,8 @@ mkdir -p "$work/book" "$work/capped" "$work/mapped" "$work/cases" "$work/paged"
   printf 'entry\tEVIL.TXT\t</script><script>alert(1)</script> evil\n'
   printf 'entry\tQMAIL.ZIP     48213 03-04-95\t%s\n' "$long"
   printf 'entry\tPATHS.TXT\t%swanted/%s\n' "$(repeat 60 'seg/')" "$(repeat 40 'tail/')"
+  printf 'entry\tHASH.TXT\tHash %s\n' "$(repeat 200 f)"
+  printf 'entry\tNIHON.TXT\t%s\n' "$(repeat 100 '日本語')"
   printf 'area\tGerman <files> & more\n'
   printf 'entry\tUEBER.TXT\t\303\234BER alles: Stra\303\237e\n'
   many 150
@@ -196,6 +198,12 @@ shows "<span class=\"description\">$(repeat 31 '<mark>aaa</mark>a ')<mark>aaa</m
 # Without blanks the passage starts at the word found and ends where a word ends.
 search book wanted
 shows "<span class=\"description\">…<mark>wanted</mark>/$(repeat 30 'tail/')…</span>"
+# A word longer than the passage is cut inside (CJK text has no blanks), and so is one after
+# a blank that would leave the passage short.
+search book hash
+shows "<span class=\"description\"><mark>Hash</mark> $(repeat 155 f)…</span>"
+search book '%E6%97%A5%E6%9C%AC%E8%AA%9E'
+shows "<span class=\"description\"><mark>日本語</mark>$(repeat 52 '日本語')日…</span>"
 # An accented word is found and marked from its letters without accents.
 search book muller
 shows "<span class=\"description\">…$(repeat 6 'aaaa ')Quasarmail relay by <mark>Müller</mark> $(repeat 19 'bbbb ')bbbb…</span>"
