@@ -369,21 +369,30 @@ var ZS = (function () {
     }
     var to = from + PASSAGE;
     if (to >= text.length) return [from, text.length];
+    // A cut that would leave less than half the passage looks for a later end: where a word
+    // ends, else (one word longer than that, as a run of CJK) inside it.
+    var least = from + PASSAGE / 2;
     var blank = to;
     while (blank > at && !isBlank(text, blank)) blank--;
-    if (blank > at) {
+    if (blank > at && blank >= least) {
       to = blank;
     } else {
-      // No blank after the word found: the end of a word, at least not inside a character.
-      if (/[\udc00-\udfff]/.test(text.charAt(to))) to--;
-      while (to > at + 1 && isWordAt(text, to - 1) && isWordAt(text, to)) to--;
+      if (/[\udc00-\udfff]/.test(text.charAt(to))) to--; // not inside a character
+      var inside = to;
+      while (inside > least && insideWord(text, inside)) inside -= charBefore(text, inside).length;
+      if (!insideWord(text, inside)) to = inside;
     }
     while (to > from && isBlank(text, to - 1)) to--;
     return [from, to];
   }
 
-  function isWordAt(text, i) {
-    return isWordChar(text.codePointAt(i));
+  function charBefore(text, i) {
+    return /[\udc00-\udfff]/.test(text.charAt(i - 1)) && i >= 2 ? text.slice(i - 2, i) : text.charAt(i - 1);
+  }
+
+  // Whether text[i] and the character before it are both of one word.
+  function insideWord(text, i) {
+    return isWordChar(text.codePointAt(i)) && isWordChar(charBefore(text, i).codePointAt(0));
   }
 
   // Appends text[from, to) to `parent` as text, the parts in `marks` in <mark>.
@@ -537,10 +546,10 @@ var ZS = (function () {
     });
     this.end = from + entries.length;
     this.page.status.textContent = this.statusText();
-    var left = this.found.list.length - this.end;
     var button = this.page.more;
-    button.hidden = left === 0;
-    if (left > 0) button.textContent = "Show the next " + Math.min(left, SHOWN);
+    button.hidden = this.end === this.found.list.length;
+    // The control keeps its name when fewer are left: the next ones are at most a hundred.
+    button.textContent = "Show the next " + SHOWN;
     return firstNew;
   };
 
@@ -598,10 +607,15 @@ var ZS = (function () {
       page.results.parentNode.insertBefore(line, page.results);
     }
     await listing.more();
+    var listingMore = false;
     page.more.addEventListener("click", function () {
+      // A second click while the next ones load would list them twice.
+      if (listingMore) return;
+      listingMore = true;
       document.body.setAttribute("data-search", "more");
       var start = listing.end;
       listing.more().then(function (firstNew) {
+        listingMore = false;
         remember(query, start);
         if (firstNew !== null) firstNew.querySelector("a").focus();
         document.body.setAttribute("data-search", "done");

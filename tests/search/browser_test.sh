@@ -36,6 +36,8 @@ mkdir -p "$work/book" "$work/capped" "$work/mapped" "$work/cases" "$work/paged"
   printf 'entry\tEVIL.TXT\t</script><script>alert(1)</script> evil\n'
   printf 'entry\tQMAIL.ZIP     48213 03-04-95\t%s\n' "$long"
   printf 'entry\tPATHS.TXT\t%swanted/%s\n' "$(repeat 60 'seg/')" "$(repeat 40 'tail/')"
+  printf 'entry\tHASH.TXT\tHash %s\n' "$(repeat 200 f)"
+  printf 'entry\tNIHON.TXT\t%s\n' "$(repeat 100 '日本語')"
   printf 'area\tGerman <files> & more\n'
   printf 'entry\tUEBER.TXT\t\303\234BER alles: Stra\303\237e, Mu\314\210ller\n'
   many 150
@@ -80,6 +82,18 @@ function next() {\
 }\
 when(next);\
 </script>|' "$work/paged/search.html" > "$work/paged/more.html"
+# The search page whose button is clicked twice at once: the second click must not list the
+# same hundred again while the first still loads them.
+sed 's|<script>ZS.start();</script>|&\
+<script>\
+var timer = setInterval(function () {\
+  if (document.body.getAttribute("data-search") !== "done") return;\
+  clearInterval(timer);\
+  var more = document.getElementById("search-more");\
+  more.click();\
+  more.click();\
+}, 10);\
+</script>|' "$work/paged/search.html" > "$work/paged/twice.html"
 # Fragments so small that short prefixes are split: the entries of "c" are a map.
 many 400 > "$work/many.tsv"
 "$search_book" "$work/mapped" "$work/many.tsv" 200 100000
@@ -193,6 +207,12 @@ shows "<span class=\"description\">$(repeat 31 '<mark>aaa</mark>a ')<mark>aaa</m
 # Without blanks the passage starts at the word found and ends where a word ends.
 search book wanted
 shows "<span class=\"description\">…<mark>wanted</mark>/$(repeat 30 'tail/')…</span>"
+# A word longer than the passage is cut inside (CJK text has no blanks), and so is one after
+# a blank that would leave the passage short.
+search book hash
+shows "<span class=\"description\"><mark>Hash</mark> $(repeat 155 f)…</span>"
+search book '%E6%97%A5%E6%9C%AC%E8%AA%9E'
+shows "<span class=\"description\"><mark>日本語</mark>$(repeat 52 '日本語')日…</span>"
 # An accented word is found and marked from its letters without accents.
 search book muller
 shows "<span class=\"description\">…$(repeat 6 'aaaa ')Quasarmail relay by <mark>Müller</mark> $(repeat 19 'bbbb ')bbbb…</span>"
@@ -201,7 +221,7 @@ shows "<span class=\"description\">…$(repeat 6 'aaaa ')Quasarmail relay by <ma
 search book common
 shows 'Results 1-100 of 150 entries that match “common”.'
 shows 'href="area-003.html#f100"><code class="name"><mark>COMMON</mark>100.ZIP</code>'
-shows '>Show the next 50</button>'
+shows '>Show the next 100</button>'
 lacks '</mark>101.ZIP'
 results 100
 
@@ -235,8 +255,14 @@ shows 'data-all="listed"'
 shows '250 entries match “paged”.'
 shows 'data-address="?q=paged&amp;from=200"'
 shows 'data-focus="area-002.html#f81"'
-shows 'hidden="">Show the next 50</button>'
+shows 'hidden="">Show the next 100</button>'
 results 250
+open_page "file://$work/paged/twice.html?q=paged"
+shows 'data-search="done"'
+shows 'Results 1-200 of 250 entries that match “paged”.'
+shows 'href="area-002.html#f80"'
+shows '>Show the next 100</button>'
+results 200
 # An address with from= opens there, and goes on from there; one past the end opens at the
 # last hundred, one that is no number at the first.
 search paged 'paged&from=200'
@@ -249,7 +275,7 @@ results 50
 search paged 'paged&from=100'
 shows 'Results 101-200 of 250'
 shows 'href="area-001.html#f101"'
-shows '>Show the next 50</button>'
+shows '>Show the next 100</button>'
 results 100
 open_page "file://$work/paged/more.html?q=paged&from=100"
 shows 'Results 101-250 of 250 entries that match “paged”.'
