@@ -164,6 +164,37 @@ std::string tag_fault(std::string_view page, std::size_t& at, std::string& name,
   return {};
 }
 
+/// Reads a script string from its opening quote at `at` to its closing quote, where `at` is
+/// left: printable ASCII, nothing that ends the string or the script, only whole "\uXXXX"
+/// escapes, and those spell well-formed UTF-16 (every surrogate in a pair).
+std::string string_fault(std::string_view script, std::size_t& at) {
+  bool highSurrogateOpen = false;
+  for (++at; at < script.size() && script[at] != '"'; ++at) {
+    const char s = script[at];
+    if (s < 0x20 || s >= 0x7F || s == '<' || s == '>' || s == '&') {
+      return "a script string holds a byte that could end it or the script";
+    }
+    if (s != '\\') {
+      if (highSurrogateOpen) return "a script string holds a high surrogate without its low one";
+      continue;
+    }
+    if (at + 5 >= script.size() || script[at + 1] != 'u') return "a script string holds an escape other than \\uXXXX";
+    unsigned unit = 0;
+    for (std::size_t d = at + 2; d < at + 6; ++d) {
+      if (!is_hex(script[d])) return "a script string holds a broken \\uXXXX escape";
+      unit = unit * 16 + static_cast<unsigned>(script[d] <= '9' ? script[d] - '0' : (script[d] | 0x20) - 'a' + 10);
+    }
+    const bool high = unit >= 0xD800 && unit <= 0xDBFF;
+    const bool low = unit >= 0xDC00 && unit <= 0xDFFF;
+    if (low != highSurrogateOpen) return "a script string holds a surrogate out of its pair";
+    highSurrogateOpen = high;
+    at += 5;
+  }
+  if (at >= script.size()) return "a script string is never closed";
+  if (highSurrogateOpen) return "a script string ends inside a surrogate pair";
+  return {};
+}
+
 }  // namespace
 
 std::string page_fault(std::string_view page) {
@@ -209,34 +240,28 @@ std::string page_fault(std::string_view page) {
 }
 
 std::string script_fault(std::string_view script) {
-  if (script.substr(0, 3) != "ZS." || script.size() < 6 || script.substr(script.size() - 3) != ");\n") {
+  // "ZS." and the function's name, then its arguments; the script ends with ");\n".
+  std::size_t at = 3;
+  while (at < script.size() && script[at] >= 'a' && script[at] <= 'z') ++at;
+  if (script.substr(0, 3) != "ZS." || at == 3 || at >= script.size() || script[at] != '(' ||
+      script.size() < at + 3 || script.substr(script.size() - 3) != ");\n") {
     return "the script is not one call ZS.x(...);";
   }
   int depth = 0;
-  for (std::size_t at = 3; at < script.size(); ++at) {
+  for (; at < script.size() - 2; ++at) {
     const char c = script[at];
     if (c == '"') {
-      for (++at; at < script.size() && script[at] != '"'; ++at) {
-        const char s = script[at];
-        if (s < 0x20 || s >= 0x7F || s == '<' || s == '>' || s == '&') {
-          return "a script string holds a byte that could end it or the script";
-        }
-        if (s == '\\') {
-          if (at + 5 >= script.size() || script[at + 1] != 'u') return "a script string holds an escape other than \\uXXXX";
-          for (std::size_t d = at + 2; d < at + 6; ++d) {
-            if (!is_hex(script[d])) return "a script string holds a broken \\uXXXX escape";
-          }
-          at += 5;
-        }
-      }
-      if (at >= script.size()) return "a script string is never closed";
+      if (std::string fault = string_fault(script, at); !fault.empty()) return fault;
+      continue;
+    }
+    if (script.substr(at, 4) == "null") {
+      at += 3;
       continue;
     }
     if (c == '(' || c == '[') ++depth;
     if (c == ')' || c == ']') --depth;
-    if (depth < 0) return "the script closes more brackets than it opens";
-    const bool plain = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') ||
-                       std::string_view("()[],.-;\n").find(c) != std::string_view::npos;
+    if (depth < 0 || (depth == 0 && c != ')')) return "the script's call is closed before its end";
+    const bool plain = (c >= '0' && c <= '9') || std::string_view("()[],-").find(c) != std::string_view::npos;
     if (!plain) return "the script holds text outside its strings";
   }
   if (depth != 0) return "the script leaves a bracket open";
