@@ -8,48 +8,23 @@
 #include "fuzz_support.h"
 #include "cli/run.h"
 
-namespace {
-
-// Used when the input holds no configuration of its own.
-constexpr std::string_view kDefaultConfiguration =
-    "HEADER = ====\n"
-    "NAMELINE = 2\n"
-    "NAMETAG = Area:\n"
-    "NAMELEN = 40\n"
-    "FILESLINE = 5\n"
-    "DESCRIPTIONCOLUMN = 32\n"
-    "TRAILER = End of list\n"
-    "GROUPS\n"
-    "OS/2 Software\n"
-    "  OS/2 Utilities\n"
-    "  OS/2 Games\n"
-    "\n"
-    "Communications\n"
-    "  Mailers & Tossers\n"
-    "  Internet: Tools\n";
-
-}  // namespace
-
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   zenta_fuzz::silence_console();
-  if (size == 0) return 0;
+  const auto input = zenta_fuzz::split_run_input(data, size, 1, zenta_fuzz::kDefaultConfiguration);
+  if (!input) return 0;
   zenta_fuzz::clear_scratch_directory();
   // The run works in the scratch directory (/split writes its series into the working
   // directory); the fuzzer's own relative paths need the old one back afterwards.
   const zenta_fuzz::WorkingDirectory inside(zenta_fuzz::scratch_directory());
 
-  const std::uint8_t flags = data[0];
-  const std::string_view rest(reinterpret_cast<const char*>(data) + 1, size - 1);
-  const std::size_t cut = rest.find(std::string_view("\0\0", 2));
-  const std::string_view configuration = cut == std::string_view::npos ? kDefaultConfiguration : rest.substr(0, cut);
-  const std::string_view fileList = cut == std::string_view::npos ? rest : rest.substr(cut + 2);
+  const std::uint8_t flags = input->flags[0];
 
   // Bit 0x40 names the configuration like the group listing and bit 0x80 the file list like
   // the IPF file, so that an output would replace an input.
   const std::string configName = (flags & 0x40) != 0 ? "list.txt" : "zenta.cfg";
   const std::string listFile = (flags & 0x80) != 0 ? "zenta01.ipf" : "list.lst";
-  zenta_fuzz::write_file(configName, configuration);
-  zenta_fuzz::write_file(listFile, fileList);
+  zenta_fuzz::write_file(configName, input->configuration);
+  zenta_fuzz::write_file(listFile, input->fileList);
 
   // Bit 0x10 names the list without its extension (the ".lst" fallback); bit 0x20 gives a
   // system name of its own.

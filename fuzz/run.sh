@@ -4,7 +4,7 @@
 # out-of-memory, and prints where the reproducer was saved.
 #
 #   FUZZ_SECONDS   seconds per target (default 60)
-#   FUZZ_TARGETS   targets to run (default "fuzz_config fuzz_text fuzz_run fuzz_search")
+#   FUZZ_TARGETS   targets to run (default: all seven)
 #   FUZZ_KEEP=1    keep the work directory even when everything passed
 #
 # Before fuzzing, every file under fuzz/regressions/<target>/ is run once: an input that
@@ -15,7 +15,7 @@ root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 cd "$root" || exit 2
 
 seconds=${FUZZ_SECONDS:-60}
-targets=${FUZZ_TARGETS:-"fuzz_config fuzz_text fuzz_run fuzz_search"}
+targets=${FUZZ_TARGETS:-"fuzz_config fuzz_text fuzz_run fuzz_search fuzz_html fuzz_check fuzz_guess"}
 
 cmake --preset fuzz >/dev/null || { echo "fuzz: configure failed" >&2; exit 2; }
 cmake --build --preset fuzz --parallel "$(nproc 2>/dev/null || echo 2)" >/dev/null ||
@@ -34,6 +34,7 @@ max_len() {
     fuzz_text) echo 65536 ;;
     fuzz_run) echo 32768 ;;
     fuzz_search) echo 8192 ;;
+    fuzz_html | fuzz_check | fuzz_guess) echo 16384 ;;
     *) echo 4096 ;;
   esac
 }
@@ -44,6 +45,7 @@ dict_of() {
     fuzz_text) echo "$root/fuzz/dict/text.dict" ;;
     fuzz_run) echo "$root/fuzz/dict/run.dict" ;;
     fuzz_search) echo "$root/fuzz/dict/search.dict" ;;
+    fuzz_html | fuzz_check | fuzz_guess) echo "$root/fuzz/dict/web.dict" ;;
   esac
 }
 

@@ -40,11 +40,37 @@ std::size_t sequence_length(unsigned char lead) {
   return 4;
 }
 
-/// Appends iconv's UTF-8 output without the code points the book drops.
+/// Length of the well-formed UTF-8 sequence of one Unicode scalar value at the start of
+/// `utf8`, or 0 when none starts there. glibc's converter from UTF-8 passes on sequences
+/// above U+10FFFF and the old five- and six-byte forms, which no reader of a page takes.
+std::size_t well_formed_length(std::string_view utf8) {
+  const unsigned char lead = static_cast<unsigned char>(utf8[0]);
+  if (lead < 0x80) return 1;
+  if (lead < 0xC2 || lead > 0xF4) return 0;
+  const std::size_t n = sequence_length(lead);
+  if (utf8.size() < n) return 0;
+  // The second byte's range rules out overlong forms, surrogates and code points past U+10FFFF.
+  const unsigned char second = static_cast<unsigned char>(utf8[1]);
+  const unsigned char low = lead == 0xE0 ? 0xA0 : lead == 0xF0 ? 0x90 : 0x80;
+  const unsigned char high = lead == 0xED ? 0x9F : lead == 0xF4 ? 0x8F : 0xBF;
+  if (second < low || second > high) return 0;
+  for (std::size_t i = 2; i < n; ++i) {
+    if ((static_cast<unsigned char>(utf8[i]) & 0xC0) != 0x80) return 0;
+  }
+  return n;
+}
+
+/// Appends iconv's UTF-8 output without the code points the book drops; a byte that starts
+/// no well-formed sequence becomes one U+FFFD, like an invalid input sequence.
 void append_kept(std::string_view utf8, std::string& out) {
   std::size_t i = 0;
   while (i < utf8.size()) {
-    const std::size_t n = sequence_length(static_cast<unsigned char>(utf8[i]));
+    const std::size_t n = well_formed_length(utf8.substr(i));
+    if (n == 0) {
+      out += kReplacement;
+      ++i;
+      continue;
+    }
     const std::string_view one = utf8.substr(i, n);
     if (!dropped(first_code_point(one))) out += one;
     i += n;

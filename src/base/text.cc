@@ -91,6 +91,8 @@ inline std::size_t put_escaped_byte(char c, char* out) {
 }  // namespace
 
 std::size_t escape_to(std::string_view text, char* out) {
+  // An empty view may have no data at all, and memcpy takes no null pointer even for no bytes.
+  if (text.empty()) return 0;
   // Without a bound the output needs no slack: plain runs are copied with their exact size.
   char* const begin = out;
   std::size_t from = 0;

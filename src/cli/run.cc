@@ -47,7 +47,8 @@ int run_phases(const std::vector<std::string>& args) {
       ~Restore() { console().out = out; }
     } restore;
     console().out = console().err;
-    run_guess(options.fileListName);
+    // The configuration goes to the console's own output (stdout unless a test moved it).
+    run_guess(options.fileListName, restore.out);
     return 0;
   }
   echo_options(options);

@@ -43,6 +43,13 @@ INSTANTIATE_TEST_SUITE_P(Sets, Decoding,
                              DecodeCase{"UTF-8", "\xC3\xBC \xFF x \xE2\x82",
                                         "\xC3\xBC \xEF\xBF\xBD x "
                                         "\xEF\xBF\xBD\xEF\xBF\xBD"},
+                             // Sequences past U+10FFFF and five-byte forms, which the
+                             // converter passes on, give one U+FFFD a byte as well.
+                             DecodeCase{"UTF-8", "a\xF5\xB8\xAD\xB0 \xF4\x90\x80\x80 \xF8\x88\x80\x80\x80 \xF4\x8F\xBF\xBF",
+                                        "a\xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBD "
+                                        "\xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBD "
+                                        "\xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBD "
+                                        "\xF4\x8F\xBF\xBF"},
                              DecodeCase{"SHIFT_JIS", "\x93\xFA\x96\x7B",
                                         "\xE6\x97\xA5\xE6\x9C\xAC"}));
 

@@ -110,6 +110,14 @@ TEST(IpfEscape, EmptyTextIsLeftAloneWhateverTheLimit) {
   EXPECT_EQ(text, "");
 }
 
+// An entry without a description hands over a view without data; the sanitizer build
+// catches a copy from its null pointer.
+TEST(EscapeTo, ViewWithoutDataWritesNothing) {
+  char out[2] = {'x', 'y'};
+  EXPECT_EQ(escape_to(std::string_view(), out), 0u);
+  EXPECT_EQ(std::string(out, 2), "xy");
+}
+
 TEST(IpfEscape, EscapedFormOneShorterThanTheLimitPasses) {
   std::string text = std::string(251, 'x') + ".";  // 251 + 5 = 256 bytes escaped
   ipf_escape(text, 257);
