@@ -103,10 +103,10 @@ void EntryShapes::count_read(const ReadLine& line) {
   }
   const std::string& text = *marker == 'H' ? layout_.header : layout_.trailer;
   findings_.add(true, line.place.line,
-                "line " + std::to_string(line.place.line) + " starts with " + marker + " " +
-                    in_quotes(text) + " but is line " + std::to_string(reads_) +
+                "line " + std::to_string(line.place.line) + " starts with " + marker +
+                    " but is line " + std::to_string(reads_) +
                     " of the area that begins on line " + std::to_string(area_->headerLine) +
-                    ": it is read as a file line");
+                    ": it is read as a file line (" + marker + " " + in_quotes(text) + ")");
 }
 
 void EntryShapes::entry(const ReadLine& line) {
@@ -191,11 +191,10 @@ void EntryShapes::area_end() {
   if (2 * gained <= narrowOnly_) return;
   std::string text =
       "area " + in_quotes(area_->name) + ": " + std::to_string(narrowOnly_) +
-      " lines have no blank in column " + std::to_string(nameWidth_ + 1) + " (lines " +
-      line_numbers(narrowLines_, narrowOnly_) + "); NAMEWIDTH = " + std::to_string(best) +
-      " would make " +
+      " lines have no blank in column " + std::to_string(nameWidth_ + 1) +
+      "; NAMEWIDTH = " + std::to_string(best) + " would make " +
       (gained == narrowOnly_ ? std::string("them") : std::to_string(gained) + " of them") +
-      " file entries";
+      " file entries (lines " + line_numbers(narrowLines_, narrowOnly_) + ")";
   const std::int64_t kept = entryFit_[best];
   if (kept < entries_) {
     text += ", and " + std::to_string(entries_ - kept) + " of its " + std::to_string(entries_) +
