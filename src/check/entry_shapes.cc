@@ -79,6 +79,21 @@ void EntryShapes::begin_area(const AreaRecord& area) {
   afterEntry_ = false;
 }
 
+void EntryShapes::header_line(const ReadLine& line) {
+  if (++reads_ == 1) {
+    firstLine_ = line.text;
+    return;
+  }
+  // A header block may repeat its first line's marker (a box's lower edge, a second ruler);
+  // a line that starts with HEADER and differs from it is likely the next area's header,
+  // which the block swallows when FILESLINE reaches past the block's end.
+  if (starts_with(line.asRead, layout_.header)) {
+    if (line.text != firstLine_) untested_marked(line, "HEADER", "header text");
+  } else if (!layout_.trailer.empty() && starts_with(line.asRead, layout_.trailer)) {
+    untested_marked(line, "TRAILER", "header text");
+  }
+}
+
 void EntryShapes::header_end() {
   reads_ = headerReads_;
 }
@@ -94,7 +109,10 @@ void EntryShapes::count_read(const ReadLine& line) {
   } else if (!layout_.trailer.empty() && starts_with(line.asRead, layout_.trailer)) {
     marker = "TRAILER";
   }
-  if (marker == nullptr) return;
+  if (marker != nullptr) untested_marked(line, marker, "a file line");
+}
+
+void EntryShapes::untested_marked(const ReadLine& line, const char* marker, const char* readAs) {
   // A layout that makes every area's line so gives a finding per area: the first few are
   // named, the rest counted.
   if (++untestedMarked_ > static_cast<std::int64_t>(kLinesNamed)) {
@@ -106,7 +124,7 @@ void EntryShapes::count_read(const ReadLine& line) {
                 "line " + std::to_string(line.place.line) + " starts with " + marker +
                     " but is line " + std::to_string(reads_) +
                     " of the area that begins on line " + std::to_string(area_->headerLine) +
-                    ": it is read as a file line (" + marker + " " + in_quotes(text) + ")");
+                    ": it is read as " + readAs + " (" + marker + " " + in_quotes(text) + ")");
 }
 
 void EntryShapes::entry(const ReadLine& line) {

@@ -14,7 +14,8 @@
 namespace zenta {
 
 /// The findings on the shape of an area's lines, as the shared reading hands them on: a
-/// line of the header block that starts with HEADER or TRAILER and is read as a file line,
+/// line of the header block that starts with HEADER or TRAILER and is read as a file line
+/// or as header text,
 /// lines that fail the entry rule only at the blank after the name (NAMEWIDTH), a line start
 /// that follows nearly every file entry (a record of two lines), and descriptions that are
 /// mostly dates or numbers while the terms hold the text (DESCRIPTIONCOLUMN).
@@ -23,6 +24,7 @@ class EntryShapes {
   EntryShapes(const ListLayout& layout, PendingFindings& findings);
 
   void begin_area(const AreaRecord& area);
+  void header_line(const ReadLine& line);
   void header_end();
   void entry(const ReadLine& line);
   void continuations(std::int64_t count);
@@ -35,6 +37,8 @@ class EntryShapes {
   static constexpr std::size_t kColumns = 256;
   /// Counts one more line of the area's files and warns when the scan did not test it.
   void count_read(const ReadLine& line);
+  /// Warns about a line the scan did not test that starts with HEADER or TRAILER.
+  void untested_marked(const ReadLine& line, const char* marker, const char* readAs);
   /// Counts, for a line that starts with a byte other than a blank, which NAMEWIDTH values
   /// would make it a file entry.
   void note_name_width(const ReadLine& line, bool isEntry);
@@ -57,6 +61,7 @@ class EntryShapes {
   // The area being read.
   const AreaRecord* area_ = nullptr;
   std::int64_t reads_ = 0;  // of the area, its header line as 1
+  std::string firstLine_;   // the area's header line, trimmed
   std::int64_t entries_ = 0;
   std::int64_t narrowOnly_ = 0;  // lines that fail the entry rule only at the name's blank
   std::vector<std::int64_t> narrowLines_;
