@@ -32,12 +32,15 @@ void check_line_ends(Report& report, const std::string& fileListPath) {
   std::vector<char> bytes(kLineEndSample);
   bytes.resize(std::fread(bytes.data(), 1, bytes.size(), file));
   std::fclose(file);
+  // A carriage return at the end of a full sample may have its line feed after it; at the
+  // end of the file it has none.
+  const bool wholeFile = bytes.size() < kLineEndSample;
   std::int64_t lineFeeds = 0;
   std::int64_t bareReturns = 0;
   for (std::size_t i = 0; i < bytes.size(); ++i) {
     if (bytes[i] == '\n') ++lineFeeds;
-    // A carriage return at the end of the sample may have its line feed after it.
-    if (bytes[i] == '\r' && i + 1 < bytes.size() && bytes[i + 1] != '\n') ++bareReturns;
+    if (bytes[i] != '\r') continue;
+    if (i + 1 < bytes.size() ? bytes[i + 1] != '\n' : wholeFile) ++bareReturns;
   }
   if (bareReturns < 2 || 10 * lineFeeds >= bareReturns) return;
   report.warning({fileListPath, 1},
