@@ -84,11 +84,12 @@ void EntryShapes::header_line(const ReadLine& line) {
     firstLine_ = line.text;
     return;
   }
-  // A header block may repeat its first line's marker (a box's lower edge, a second ruler);
-  // a line that starts with HEADER and differs from it is likely the next area's header,
-  // which the block swallows when FILESLINE reaches past the block's end.
+  // A header block may repeat its first line's marker (a box's lower edge, a second ruler)
+  // or begin its name line with it; another line that starts with HEADER is likely the next
+  // area's header, which the block swallows when FILESLINE reaches past the block's end.
   if (starts_with(line.asRead, layout_.header)) {
-    if (line.text != firstLine_) untested_marked(line, "HEADER", "header text");
+    if (line.text != firstLine_ && reads_ != layout_.nameLine)
+      untested_marked(line, "HEADER", "header text");
   } else if (!layout_.trailer.empty() && starts_with(line.asRead, layout_.trailer)) {
     untested_marked(line, "TRAILER", "header text");
   }
