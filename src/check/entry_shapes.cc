@@ -77,6 +77,7 @@ void EntryShapes::begin_area(const AreaRecord& area) {
   narrowFit_.fill(0);
   entryFit_.fill(0);
   afterEntry_ = false;
+  lastEntryStart_.clear();
 }
 
 void EntryShapes::header_line(const ReadLine& line) {
@@ -132,6 +133,7 @@ void EntryShapes::entry(const ReadLine& line) {
   count_read(line);
   ++entries_;
   ++allEntries_;
+  note_entry_after_entry(line);
   afterEntry_ = true;
   note_name_width(line, true);
   note_description(line);
@@ -161,6 +163,28 @@ void EntryShapes::note_line_after_entry(const ReadLine& line) {
     seen->second.example = text;
   }
   ++seen->second.count;
+}
+
+void EntryShapes::note_entry_after_entry(const ReadLine& line) {
+  std::string start = start_of(line.text);
+  // Entries one after another with the same start (DISK01.ZIP, DISK02.ZIP) are no records;
+  // nor is a line whose first word is a file name with an extension.
+  const std::string_view firstWord = std::string_view(start).substr(0, start.find(' '));
+  const bool follows = afterEntry_ && start != lastEntryStart_ &&
+                       firstWord.find('.') == std::string_view::npos;
+  auto seen = entryStartsAfterEntry_.find(start);
+  if (seen == entryStartsAfterEntry_.end()) {
+    if (!follows || entryStartsAfterEntry_.size() >= kMostStarts) {
+      lastEntryStart_ = std::move(start);
+      return;
+    }
+    seen = entryStartsAfterEntry_.emplace(std::move(start), StartSeen{}).first;
+    seen->second.firstLine = line.place.line;
+    seen->second.example = line.text;
+  }
+  ++seen->second.entries;
+  if (follows) ++seen->second.count;
+  lastEntryStart_ = seen->first;
 }
 
 void EntryShapes::note_name_width(const ReadLine& read, bool isEntry) {
@@ -229,19 +253,25 @@ void EntryShapes::finish() {
                       " more lines of header blocks start with HEADER or TRAILER and are read "
                       "as file lines");
   }
-  const StartSeen* record = nullptr;
-  for (const auto& [start, seen] : startsAfterEntry_) {
-    if (record == nullptr || seen.count > record->count) record = &seen;
-  }
-  // "Nearly every" entry: nine in ten, of at least three.
-  if (record != nullptr && record->count >= 3 && 10 * record->count >= 9 * allEntries_) {
+  // "Nearly every" entry: nine in ten, of at least three; a second line that is an entry
+  // itself does not count among the entries it follows.
+  auto report_record = [&](const std::map<std::string, StartSeen>& starts, const char* readAs) {
+    const StartSeen* record = nullptr;
+    for (const auto& [start, seen] : starts) {
+      if (record == nullptr || seen.count > record->count) record = &seen;
+    }
+    if (record == nullptr) return;
+    const std::int64_t firstLines = allEntries_ - record->entries;
+    if (record->count < 3 || 10 * record->count < 9 * firstLines) return;
     findings_.add(true, record->firstLine,
                   "the lines after " + std::to_string(record->count) + " of " +
-                      std::to_string(allEntries_) + " file entries start alike (" +
+                      std::to_string(firstLines) + " file entries start alike (" +
                       example_of(record->example) +
-                      "), as the second line of a record of two lines: each is read as an "
-                      "other line, apart from its entry");
-  }
+                      "), as the second line of a record of two lines: each is read as " +
+                      readAs + ", apart from its entry");
+  };
+  report_record(startsAfterEntry_, "an other line");
+  report_record(entryStartsAfterEntry_, "a file entry of its own");
   if (bareDescriptions_ >= 3 && 2 * bareDescriptions_ > allEntries_) {
     const auto best = std::max_element(textColumns_.begin(), textColumns_.end());
     findings_.add(

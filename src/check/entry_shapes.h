@@ -44,9 +44,12 @@ class EntryShapes {
   void note_name_width(const ReadLine& line, bool isEntry);
   void note_description(const ReadLine& line);
   void note_line_after_entry(const ReadLine& line);
+  /// A record's second line can pass the entry rule: it is then a file entry of its own.
+  void note_entry_after_entry(const ReadLine& line);
 
   struct StartSeen {
-    std::int64_t count = 0;
+    std::int64_t count = 0;  // lines with this start right after an entry (of another start)
+    std::int64_t entries = 0;  // file entries with this start
     std::int64_t firstLine = 0;
     std::string example;  // the first such line, trimmed
   };
@@ -73,7 +76,9 @@ class EntryShapes {
   std::int64_t firstUncounted_ = 0;  // the first of them that got no finding of its own
   bool afterEntry_ = false;  // the last line read was a file entry or one of its continuations
   std::int64_t allEntries_ = 0;
-  std::map<std::string, StartSeen> startsAfterEntry_;
+  std::map<std::string, StartSeen> startsAfterEntry_;       // of other lines
+  std::map<std::string, StartSeen> entryStartsAfterEntry_;  // of file entries
+  std::string lastEntryStart_;  // of the file entry read last
   std::int64_t bareDescriptions_ = 0;  // only a date or a number, with the text in the term
   std::vector<std::int64_t> bareLines_;
   std::array<std::int64_t, kColumns> textColumns_{};  // where those lines' text begins
