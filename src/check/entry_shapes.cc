@@ -78,6 +78,7 @@ void EntryShapes::begin_area(const AreaRecord& area) {
   entryFit_.fill(0);
   afterEntry_ = false;
   lastEntryStart_.clear();
+  swallowed_ = {};
 }
 
 void EntryShapes::header_line(const ReadLine& line) {
@@ -89,11 +90,26 @@ void EntryShapes::header_line(const ReadLine& line) {
   // or begin its name line with it; another line that starts with HEADER is likely the next
   // area's header, which the block swallows when FILESLINE reaches past the block's end.
   if (starts_with(line.asRead, layout_.header)) {
-    if (line.text != firstLine_ && reads_ != layout_.nameLine)
-      untested_marked(line, "HEADER", "header text");
+    if (line.text != firstLine_ && reads_ != layout_.nameLine) {
+      untested_marked(line.place.line, reads_, "HEADER", "header text");
+    } else if (reads_ != layout_.nameLine && !layout_.nameTag.empty()) {
+      // A copy of the first line (the same box's top) is a header when a name follows it.
+      swallowed_ = {reads_, line.place.line};
+    }
   } else if (!layout_.trailer.empty() && starts_with(line.asRead, layout_.trailer)) {
-    untested_marked(line, "TRAILER", "header text");
+    untested_marked(line.place.line, reads_, "TRAILER", "header text");
   }
+  look_for_swallowed_name(line);
+}
+
+void EntryShapes::look_for_swallowed_name(const ReadLine& line) {
+  if (swallowed_.read == 0) return;
+  const std::int64_t nameRead =
+      swallowed_.read + std::max<std::int64_t>(std::int64_t{layout_.nameLine} - 1, 0);
+  if (reads_ < nameRead) return;
+  if (reads_ == nameRead && line.text.find(layout_.nameTag) != std::string_view::npos)
+    untested_marked(swallowed_.line, swallowed_.read, "HEADER", "header text");
+  swallowed_ = {};
 }
 
 void EntryShapes::header_end() {
@@ -102,6 +118,7 @@ void EntryShapes::header_end() {
 
 void EntryShapes::count_read(const ReadLine& line) {
   ++reads_;
+  look_for_swallowed_name(line);
   // The first read is the header line itself only with FILESLINE 1 or less, which the
   // configuration's findings name.
   if (reads_ <= 1 || reads_ > lastUntested_) return;
@@ -111,20 +128,21 @@ void EntryShapes::count_read(const ReadLine& line) {
   } else if (!layout_.trailer.empty() && starts_with(line.asRead, layout_.trailer)) {
     marker = "TRAILER";
   }
-  if (marker != nullptr) untested_marked(line, marker, "a file line");
+  if (marker != nullptr) untested_marked(line.place.line, reads_, marker, "a file line");
 }
 
-void EntryShapes::untested_marked(const ReadLine& line, const char* marker, const char* readAs) {
+void EntryShapes::untested_marked(std::int64_t fileLine, std::int64_t read, const char* marker,
+                                  const char* readAs) {
   // A layout that makes every area's line so gives a finding per area: the first few are
   // named, the rest counted.
   if (++untestedMarked_ > static_cast<std::int64_t>(kLinesNamed)) {
-    if (firstUncounted_ == 0) firstUncounted_ = line.place.line;
+    if (firstUncounted_ == 0) firstUncounted_ = fileLine;
     return;
   }
   const std::string& text = *marker == 'H' ? layout_.header : layout_.trailer;
-  findings_.add(true, line.place.line,
-                "line " + std::to_string(line.place.line) + " starts with " + marker +
-                    " but is line " + std::to_string(reads_) +
+  findings_.add(true, fileLine,
+                "line " + std::to_string(fileLine) + " starts with " + marker +
+                    " but is line " + std::to_string(read) +
                     " of the area that begins on line " + std::to_string(area_->headerLine) +
                     ": it is read as " + readAs + " (" + marker + " " + in_quotes(text) + ")");
 }

@@ -37,8 +37,13 @@ class EntryShapes {
   static constexpr std::size_t kColumns = 256;
   /// Counts one more line of the area's files and warns when the scan did not test it.
   void count_read(const ReadLine& line);
-  /// Warns about a line the scan did not test that starts with HEADER or TRAILER.
-  void untested_marked(const ReadLine& line, const char* marker, const char* readAs);
+  /// Warns about a line the scan did not test that starts with HEADER or TRAILER: the
+  /// file's line `fileLine`, the area's read `read`.
+  void untested_marked(std::int64_t fileLine, std::int64_t read, const char* marker,
+                       const char* readAs);
+  /// Warns about the copy of the header line noted in swallowed_ when the line where its
+  /// name would stand holds NAMETAG.
+  void look_for_swallowed_name(const ReadLine& line);
   /// Counts, for a line that starts with a byte other than a blank, which NAMEWIDTH values
   /// would make it a file entry.
   void note_name_width(const ReadLine& line, bool isEntry);
@@ -65,6 +70,10 @@ class EntryShapes {
   const AreaRecord* area_ = nullptr;
   std::int64_t reads_ = 0;  // of the area, its header line as 1
   std::string firstLine_;   // the area's header line, trimmed
+  struct {
+    std::int64_t read = 0;  // 0: none
+    std::int64_t line = 0;
+  } swallowed_;  // a header text line that repeats the header line, maybe a header of its own
   std::int64_t entries_ = 0;
   std::int64_t narrowOnly_ = 0;  // lines that fail the entry rule only at the name's blank
   std::vector<std::int64_t> narrowLines_;
