@@ -17,6 +17,9 @@ constexpr std::size_t kMostStarts = 1000;
 /// How much of an example line a finding shows.
 constexpr std::size_t kExampleBytes = 60;
 
+/// Header lines kept for the swallowed header finding: a bound on any list.
+constexpr std::size_t kMostSwallowed = 10000;
+
 bool blank_at(std::string_view line, std::int64_t i) {
   return i >= 0 && i < static_cast<std::int64_t>(line.size()) &&
          line[static_cast<std::size_t>(i)] == ' ';
@@ -71,6 +74,7 @@ EntryShapes::EntryShapes(const ListLayout& layout, PendingFindings& findings)
 
 void EntryShapes::begin_area(const AreaRecord& area) {
   area_ = &area;
+  ++areas_;
   reads_ = 0;
   entries_ = narrowOnly_ = 0;
   narrowLines_.clear();
@@ -91,13 +95,13 @@ void EntryShapes::header_line(const ReadLine& line) {
   // area's header, which the block swallows when FILESLINE reaches past the block's end.
   if (starts_with(line.asRead, layout_.header)) {
     if (line.text != firstLine_ && reads_ != layout_.nameLine) {
-      untested_marked(line.place.line, reads_, "HEADER", "header text");
+      note_swallowed({reads_, line.place.line, area_->headerLine});
     } else if (reads_ != layout_.nameLine && !layout_.nameTag.empty()) {
       // A copy of the first line (the same box's top) is a header when a name follows it.
-      swallowed_ = {reads_, line.place.line};
+      swallowed_ = {reads_, line.place.line, area_->headerLine};
     }
   } else if (!layout_.trailer.empty() && starts_with(line.asRead, layout_.trailer)) {
-    untested_marked(line.place.line, reads_, "TRAILER", "header text");
+    untested_marked(line.place.line, reads_, area_->headerLine, "TRAILER", "header text");
   }
   look_for_swallowed_name(line);
 }
@@ -108,8 +112,14 @@ void EntryShapes::look_for_swallowed_name(const ReadLine& line) {
       swallowed_.read + std::max<std::int64_t>(std::int64_t{layout_.nameLine} - 1, 0);
   if (reads_ < nameRead) return;
   if (reads_ == nameRead && line.text.find(layout_.nameTag) != std::string_view::npos)
-    untested_marked(swallowed_.line, swallowed_.read, "HEADER", "header text");
+    note_swallowed(swallowed_);
   swallowed_ = {};
+}
+
+void EntryShapes::note_swallowed(const Swallowed& header) {
+  if (swallowedHeaders_.size() >= kMostSwallowed) return;
+  swallowedHeaders_.push_back(header);
+  ++swallowedAt_[header.read];
 }
 
 void EntryShapes::header_end() {
@@ -128,22 +138,23 @@ void EntryShapes::count_read(const ReadLine& line) {
   } else if (!layout_.trailer.empty() && starts_with(line.asRead, layout_.trailer)) {
     marker = "TRAILER";
   }
-  if (marker != nullptr) untested_marked(line.place.line, reads_, marker, "a file line");
+  if (marker != nullptr) untested_marked(line.place.line, reads_, area_->headerLine, marker, "a file line");
 }
 
-void EntryShapes::untested_marked(std::int64_t fileLine, std::int64_t read, const char* marker,
-                                  const char* readAs) {
+void EntryShapes::untested_marked(std::int64_t fileLine, std::int64_t read,
+                                  std::int64_t areaLine, const char* marker, const char* readAs) {
   // A layout that makes every area's line so gives a finding per area: the first few are
   // named, the rest counted.
   if (++untestedMarked_ > static_cast<std::int64_t>(kLinesNamed)) {
     if (firstUncounted_ == 0) firstUncounted_ = fileLine;
+    uncountedReadAs_ |= *readAs == 'h' ? kAsHeaderText : kAsFileLine;
     return;
   }
   const std::string& text = *marker == 'H' ? layout_.header : layout_.trailer;
   findings_.add(true, fileLine,
                 "line " + std::to_string(fileLine) + " starts with " + marker +
                     " but is line " + std::to_string(read) +
-                    " of the area that begins on line " + std::to_string(area_->headerLine) +
+                    " of the area that begins on line " + std::to_string(areaLine) +
                     ": it is read as " + readAs + " (" + marker + " " + in_quotes(text) + ")");
 }
 
@@ -265,11 +276,20 @@ void EntryShapes::area_end() {
 }
 
 void EntryShapes::finish() {
+  // A line of that kind at the same place of every area's header block belongs to the
+  // layout ("Volume label: ..." under "Volume Games"); elsewhere it is a header swallowed.
+  for (const Swallowed& header : swallowedHeaders_) {
+    if (swallowedAt_[header.read] < areas_)
+      untested_marked(header.line, header.read, header.areaLine, "HEADER", "header text");
+  }
   if (untestedMarked_ > static_cast<std::int64_t>(kLinesNamed)) {
     findings_.add(true, firstUncounted_,
                   std::to_string(untestedMarked_ - static_cast<std::int64_t>(kLinesNamed)) +
                       " more lines of header blocks start with HEADER or TRAILER and are read "
-                      "as file lines");
+                      "as " +
+                      (uncountedReadAs_ == kAsFileLine     ? "file lines"
+                       : uncountedReadAs_ == kAsHeaderText ? "header text"
+                                                           : "file lines or header text"));
   }
   // "Nearly every" entry: nine in ten, of at least three; a second line that is an entry
   // itself does not count among the entries it follows.

@@ -38,12 +38,15 @@ class EntryShapes {
   /// Counts one more line of the area's files and warns when the scan did not test it.
   void count_read(const ReadLine& line);
   /// Warns about a line the scan did not test that starts with HEADER or TRAILER: the
-  /// file's line `fileLine`, the area's read `read`.
-  void untested_marked(std::int64_t fileLine, std::int64_t read, const char* marker,
-                       const char* readAs);
+  /// file's line `fileLine`, read `read` of the area that begins on line `areaLine`.
+  void untested_marked(std::int64_t fileLine, std::int64_t read, std::int64_t areaLine,
+                       const char* marker, const char* readAs);
   /// Warns about the copy of the header line noted in swallowed_ when the line where its
   /// name would stand holds NAMETAG.
   void look_for_swallowed_name(const ReadLine& line);
+  /// Notes a header text line that looks like a header of its own, for finish().
+  struct Swallowed;
+  void note_swallowed(const Swallowed& header);
   /// Counts, for a line that starts with a byte other than a blank, which NAMEWIDTH values
   /// would make it a file entry.
   void note_name_width(const ReadLine& line, bool isEntry);
@@ -70,10 +73,12 @@ class EntryShapes {
   const AreaRecord* area_ = nullptr;
   std::int64_t reads_ = 0;  // of the area, its header line as 1
   std::string firstLine_;   // the area's header line, trimmed
-  struct {
-    std::int64_t read = 0;  // 0: none
-    std::int64_t line = 0;
-  } swallowed_;  // a header text line that repeats the header line, maybe a header of its own
+  struct Swallowed {
+    std::int64_t read = 0;  // of its area; 0: none
+    std::int64_t line = 0;  // of the file
+    std::int64_t areaLine = 0;
+  };
+  Swallowed swallowed_;  // a header text line that repeats the header line, maybe a header
   std::int64_t entries_ = 0;
   std::int64_t narrowOnly_ = 0;  // lines that fail the entry rule only at the name's blank
   std::vector<std::int64_t> narrowLines_;
@@ -81,8 +86,13 @@ class EntryShapes {
   std::array<std::int32_t, kColumns> entryFit_{};   // by NAMEWIDTH: entries it would keep
 
   // The whole list.
-  std::int64_t untestedMarked_ = 0;  // header block lines read as file lines for HEADER/TRAILER
+  std::int64_t areas_ = 0;
+  std::vector<Swallowed> swallowedHeaders_;          // header text lines that look like headers
+  std::map<std::int64_t, std::int64_t> swallowedAt_;  // by read: the areas with such a line
+  std::int64_t untestedMarked_ = 0;  // untested header block lines with HEADER or TRAILER
   std::int64_t firstUncounted_ = 0;  // the first of them that got no finding of its own
+  static constexpr int kAsFileLine = 1, kAsHeaderText = 2;
+  int uncountedReadAs_ = 0;  // how those without a finding of their own are read: both bits
   bool afterEntry_ = false;  // the last line read was a file entry or one of its continuations
   std::int64_t allEntries_ = 0;
   std::map<std::string, StartSeen> startsAfterEntry_;       // of other lines
