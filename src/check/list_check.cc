@@ -18,9 +18,20 @@ constexpr std::size_t kLineEndSample = 64 * 1024;
 
 }  // namespace
 
-void ScanCheck::empty_area_name(std::int64_t nameLine) {
-  report_.warning({path_, nameLine},
-                  "the area name is empty, so the area is dropped: its lines are on no page");
+void ScanCheck::empty_area_name(std::int64_t nameLine, std::string_view nameLineText) {
+  std::string text = "the area name is empty, so the area is dropped: its lines are on no page";
+  // NAMEEND right where the name begins, after blanks at most, cuts the whole name away.
+  if (!layout_.nameEnd.empty()) {
+    std::string_view rest = nameLineText;
+    if (!layout_.nameTag.empty()) {
+      const std::size_t tag = rest.find(layout_.nameTag);
+      if (tag != std::string_view::npos) rest.remove_prefix(tag + layout_.nameTag.size());
+    }
+    const std::size_t end = rest.find(layout_.nameEnd);
+    if (end != std::string_view::npos && skip_blanks(rest.substr(0, end)) == end)
+      text += "; NAMEEND " + in_quotes(layout_.nameEnd) + " stands where the name begins";
+  }
+  report_.warning({path_, nameLine}, text);
 }
 
 void check_line_ends(Report& report, const std::string& fileListPath) {
