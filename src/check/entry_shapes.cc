@@ -229,8 +229,11 @@ void EntryShapes::note_name_width(const ReadLine& read, bool isEntry) {
   // A wider name must leave the blank before the description column to the fields.
   const std::int64_t last =
       std::min<std::int64_t>({dc_ - 3, kMaxNameWidth, static_cast<std::int64_t>(kColumns) - 1});
-  for (std::int64_t p = nameWidth_ + 1; p <= last; ++p) {
-    if (blank_at(line, p)) ++fit[static_cast<std::size_t>(p)];
+  // A NAMEWIDTH too wide for the list may be cured by a narrower one, down to 8.3 names;
+  // without the key only wider names are worth a try (a blank inside a long name is no end).
+  const std::int64_t first = layout_.nameWidth > 0 ? kDefaultNameWidth : nameWidth_ + 1;
+  for (std::int64_t p = first; p <= last; ++p) {
+    if (p != nameWidth_ && blank_at(line, p)) ++fit[static_cast<std::size_t>(p)];
   }
 }
 
