@@ -138,24 +138,25 @@ void EntryShapes::count_read(const ReadLine& line) {
   } else if (!layout_.trailer.empty() && starts_with(line.asRead, layout_.trailer)) {
     marker = "TRAILER";
   }
-  if (marker != nullptr) untested_marked(line.place.line, reads_, area_->headerLine, marker, "a file line");
+  if (marker != nullptr)
+    untested_marked(line.place.line, reads_, area_->headerLine, marker, "a file line");
 }
 
-void EntryShapes::untested_marked(std::int64_t fileLine, std::int64_t read,
-                                  std::int64_t areaLine, const char* marker, const char* readAs) {
+void EntryShapes::untested_marked(std::int64_t fileLine, std::int64_t read, std::int64_t areaLine,
+                                  const char* marker, const char* readAs) {
   // A layout that makes every area's line so gives a finding per area: the first few are
   // named, the rest counted.
   if (++untestedMarked_ > static_cast<std::int64_t>(kLinesNamed)) {
     if (firstUncounted_ == 0) firstUncounted_ = fileLine;
-    uncountedReadAs_ |= *readAs == 'h' ? kAsHeaderText : kAsFileLine;
+    uncountedReadAs_ |= std::string_view(readAs) == "header text" ? kAsHeaderText : kAsFileLine;
     return;
   }
   const std::string& text = *marker == 'H' ? layout_.header : layout_.trailer;
   findings_.add(true, fileLine,
-                "line " + std::to_string(fileLine) + " starts with " + marker +
-                    " but is line " + std::to_string(read) +
-                    " of the area that begins on line " + std::to_string(areaLine) +
-                    ": it is read as " + readAs + " (" + marker + " " + in_quotes(text) + ")");
+                "line " + std::to_string(fileLine) + " starts with " + marker + " but is line " +
+                    std::to_string(read) + " of the area that begins on line " +
+                    std::to_string(areaLine) + ": it is read as " + readAs + " (" + marker + " " +
+                    in_quotes(text) + ")");
 }
 
 void EntryShapes::entry(const ReadLine& line) {
@@ -199,8 +200,8 @@ void EntryShapes::note_entry_after_entry(const ReadLine& line) {
   // Entries one after another with the same start (DISK01.ZIP, DISK02.ZIP) are no records;
   // nor is a line whose first word is a file name with an extension.
   const std::string_view firstWord = std::string_view(start).substr(0, start.find(' '));
-  const bool follows = afterEntry_ && start != lastEntryStart_ &&
-                       firstWord.find('.') == std::string_view::npos;
+  const bool follows =
+      afterEntry_ && start != lastEntryStart_ && firstWord.find('.') == std::string_view::npos;
   auto seen = entryStartsAfterEntry_.find(start);
   if (seen == entryStartsAfterEntry_.end()) {
     if (!follows || entryStartsAfterEntry_.size() >= kMostStarts) {
@@ -308,8 +309,8 @@ void EntryShapes::finish() {
                   "the lines after " + std::to_string(record->count) + " of " +
                       std::to_string(firstLines) + " file entries start alike (" +
                       example_of(record->example) +
-                      "), as the second line of a record of two lines: each is read as " +
-                      readAs + ", apart from its entry");
+                      "), as the second line of a record of two lines: each is read as " + readAs +
+                      ", apart from its entry");
   };
   report_record(startsAfterEntry_, "an other line");
   report_record(entryStartsAfterEntry_, "a file entry of its own");

@@ -56,7 +56,7 @@ class EntryShapes {
   void note_entry_after_entry(const ReadLine& line);
 
   struct StartSeen {
-    std::int64_t count = 0;  // lines with this start right after an entry (of another start)
+    std::int64_t count = 0;    // lines with this start right after an entry (of another start)
     std::int64_t entries = 0;  // file entries with this start
     std::int64_t firstLine = 0;
     std::string example;  // the first such line, trimmed
@@ -87,7 +87,7 @@ class EntryShapes {
 
   // The whole list.
   std::int64_t areas_ = 0;
-  std::vector<Swallowed> swallowedHeaders_;          // header text lines that look like headers
+  std::vector<Swallowed> swallowedHeaders_;           // header text lines that look like headers
   std::map<std::int64_t, std::int64_t> swallowedAt_;  // by read: the areas with such a line
   std::int64_t untestedMarked_ = 0;  // untested header block lines with HEADER or TRAILER
   std::int64_t firstUncounted_ = 0;  // the first of them that got no finding of its own
@@ -97,7 +97,7 @@ class EntryShapes {
   std::int64_t allEntries_ = 0;
   std::map<std::string, StartSeen> startsAfterEntry_;       // of other lines
   std::map<std::string, StartSeen> entryStartsAfterEntry_;  // of file entries
-  std::string lastEntryStart_;  // of the file entry read last
+  std::string lastEntryStart_;                              // of the file entry read last
   std::int64_t bareDescriptions_ = 0;  // only a date or a number, with the text in the term
   std::vector<std::int64_t> bareLines_;
   std::array<std::int64_t, kColumns> textColumns_{};  // where those lines' text begins
