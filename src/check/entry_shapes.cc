@@ -101,7 +101,7 @@ void EntryShapes::header_line(const ReadLine& line) {
       swallowed_ = {reads_, line.place.line, area_->headerLine};
     }
   } else if (!layout_.trailer.empty() && starts_with(line.asRead, layout_.trailer)) {
-    untested_marked(line.place.line, reads_, area_->headerLine, "TRAILER", "header text");
+    note_swallowed({reads_, line.place.line, area_->headerLine, true});
   }
   look_for_swallowed_name(line);
 }
@@ -119,7 +119,7 @@ void EntryShapes::look_for_swallowed_name(const ReadLine& line) {
 void EntryShapes::note_swallowed(const Swallowed& header) {
   if (swallowedHeaders_.size() >= kMostSwallowed) return;
   swallowedHeaders_.push_back(header);
-  ++swallowedAt_[header.read];
+  ++swallowedAt_[{header.read, header.trailer}];
 }
 
 void EntryShapes::header_end() {
@@ -281,10 +281,12 @@ void EntryShapes::area_end() {
 
 void EntryShapes::finish() {
   // A line of that kind at the same place of every area's header block belongs to the
-  // layout ("Volume label: ..." under "Volume Games"); elsewhere it is a header swallowed.
+  // layout ("Volume label: ..." under "Volume Games"); elsewhere it is a header or the
+  // trailer swallowed.
   for (const Swallowed& header : swallowedHeaders_) {
-    if (swallowedAt_[header.read] < areas_)
-      untested_marked(header.line, header.read, header.areaLine, "HEADER", "header text");
+    if (swallowedAt_[{header.read, header.trailer}] < areas_)
+      untested_marked(header.line, header.read, header.areaLine,
+                      header.trailer ? "TRAILER" : "HEADER", "header text");
   }
   if (untestedMarked_ > static_cast<std::int64_t>(kLinesNamed)) {
     findings_.add(true, firstUncounted_,

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "check/report.h"
@@ -44,7 +45,7 @@ class EntryShapes {
   /// Warns about the copy of the header line noted in swallowed_ when the line where its
   /// name would stand holds NAMETAG.
   void look_for_swallowed_name(const ReadLine& line);
-  /// Notes a header text line that looks like a header of its own, for finish().
+  /// Notes a header text line that looks like a header or the trailer, for finish().
   struct Swallowed;
   void note_swallowed(const Swallowed& header);
   /// Counts, for a line that starts with a byte other than a blank, which NAMEWIDTH values
@@ -77,6 +78,7 @@ class EntryShapes {
     std::int64_t read = 0;  // of its area; 0: none
     std::int64_t line = 0;  // of the file
     std::int64_t areaLine = 0;
+    bool trailer = false;  // it starts with TRAILER, not HEADER
   };
   Swallowed swallowed_;  // a header text line that repeats the header line, maybe a header
   std::int64_t entries_ = 0;
@@ -87,8 +89,9 @@ class EntryShapes {
 
   // The whole list.
   std::int64_t areas_ = 0;
-  std::vector<Swallowed> swallowedHeaders_;           // header text lines that look like headers
-  std::map<std::int64_t, std::int64_t> swallowedAt_;  // by read: the areas with such a line
+  std::vector<Swallowed> swallowedHeaders_;  // header text lines like a header or the trailer
+  // By read and marker (HEADER or TRAILER): how many areas have such a line there.
+  std::map<std::pair<std::int64_t, bool>, std::int64_t> swallowedAt_;
   std::int64_t untestedMarked_ = 0;  // untested header block lines with HEADER or TRAILER
   std::int64_t firstUncounted_ = 0;  // the first of them that got no finding of its own
   static constexpr int kAsFileLine = 1, kAsHeaderText = 2;
