@@ -71,6 +71,7 @@ void AreaCheck::check_escaped(const ReadLine& line, std::string_view text, const
 }
 
 void AreaCheck::header_line(const ReadLine& line) {
+  shapes_.header_line(line);
   check_escaped(line, line.text, "header line");
   if (inBook_) pageLines_ += 1;
 }

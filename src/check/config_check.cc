@@ -364,12 +364,14 @@ void ConfigCheck::after_scan(const Configuration& config, const ScanResult& scan
              (listed == 0 ? std::string("it lists none")
                           : "none of its areas is in the list under it"));
   }
-  // A TRAILER that no line begins with: the list's last lines belong to its last area.
+  // A TRAILER that no tested line begins with (the lines of a header block are not tested):
+  // the list's last lines belong to its last area.
   if (!config.layout.trailer.empty() && scan.trailerOffset == 0) {
     const ConfigLineRecord* trailer = last_line_of("TRAILER");
     pend(true, (trailer == nullptr ? 0 : trailer->number),
          "no line of the list begins with TRAILER " + in_quotes(config.layout.trailer) +
-             "; the list's last lines are read as lines of its last area");
+             " where the scan looks for it; the list's last lines are read as lines of its "
+             "last area");
   }
   flush_pending();
 }

@@ -18,9 +18,20 @@ constexpr std::size_t kLineEndSample = 64 * 1024;
 
 }  // namespace
 
-void ScanCheck::empty_area_name(std::int64_t nameLine) {
-  report_.warning({path_, nameLine},
-                  "the area name is empty, so the area is dropped: its lines are on no page");
+void ScanCheck::empty_area_name(std::int64_t nameLine, std::string_view nameLineText) {
+  std::string text = "the area name is empty, so the area is dropped: its lines are on no page";
+  // NAMEEND right where the name begins, after blanks at most, cuts the whole name away.
+  if (!layout_.nameEnd.empty()) {
+    std::string_view rest = nameLineText;
+    if (!layout_.nameTag.empty()) {
+      const std::size_t tag = rest.find(layout_.nameTag);
+      if (tag != std::string_view::npos) rest.remove_prefix(tag + layout_.nameTag.size());
+    }
+    const std::size_t end = rest.find(layout_.nameEnd);
+    if (end != std::string_view::npos && skip_blanks(rest.substr(0, end)) == end)
+      text += "; NAMEEND " + in_quotes(layout_.nameEnd) + " stands where the name begins";
+  }
+  report_.warning({path_, nameLine}, text);
 }
 
 void check_line_ends(Report& report, const std::string& fileListPath) {
@@ -32,12 +43,15 @@ void check_line_ends(Report& report, const std::string& fileListPath) {
   std::vector<char> bytes(kLineEndSample);
   bytes.resize(std::fread(bytes.data(), 1, bytes.size(), file));
   std::fclose(file);
+  // A carriage return at the end of a full sample may have its line feed after it; at the
+  // end of the file it has none.
+  const bool wholeFile = bytes.size() < kLineEndSample;
   std::int64_t lineFeeds = 0;
   std::int64_t bareReturns = 0;
   for (std::size_t i = 0; i < bytes.size(); ++i) {
     if (bytes[i] == '\n') ++lineFeeds;
-    // A carriage return at the end of the sample may have its line feed after it.
-    if (bytes[i] == '\r' && i + 1 < bytes.size() && bytes[i + 1] != '\n') ++bareReturns;
+    if (bytes[i] != '\r') continue;
+    if (i + 1 < bytes.size() ? bytes[i + 1] != '\n' : wholeFile) ++bareReturns;
   }
   if (bareReturns < 2 || 10 * lineFeeds >= bareReturns) return;
   report.warning({fileListPath, 1},

@@ -14,12 +14,13 @@ namespace zenta {
 /// The findings of the scan as it goes: headers with an empty area name.
 class ScanCheck : public ScanObserver {
  public:
-  ScanCheck(Report& report, const std::string& fileListPath)
-      : report_(report), path_(fileListPath) {}
-  void empty_area_name(std::int64_t nameLine) override;
+  ScanCheck(Report& report, const ListLayout& layout, const std::string& fileListPath)
+      : report_(report), layout_(layout), path_(fileListPath) {}
+  void empty_area_name(std::int64_t nameLine, std::string_view nameLineText) override;
 
  private:
   Report& report_;
+  const ListLayout& layout_;
   const std::string& path_;
 };
 

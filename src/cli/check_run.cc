@@ -103,7 +103,7 @@ int run_check(RunOptions options, const std::string& systemName) {
     if (file_list_date(scan.fileListPath, scratch) == 0) dateText = scratch;
   }
   check_line_ends(report, scan.fileListPath);
-  ScanCheck scanCheck(report, scan.fileListPath);
+  ScanCheck scanCheck(report, config.layout, scan.fileListPath);
   scan_file_list(config, fileList, scan, &scanCheck);
   // The web book's folder is checked where the run checks it; its errors end the run.
   if (options.html)

@@ -90,10 +90,17 @@ void WebAreaBody::entry_term(const ReadLine&, std::string_view term) {
   std::size_t end = term.size();
   while (end > 0 && term[end - 1] == ' ') --end;
   const std::string_view whole = term.substr(0, end);
-  // The name is the first word of the term, whatever blanks come before it.
+  // The name is the first word of the term, whatever blanks come before it. Under NAMEWIDTH
+  // it fills the name's columns, which may hold blanks (long names of Windows and Unix).
   const std::size_t nameStart = std::min(skip_blanks(whole), whole.size());
   std::size_t nameEnd = nameStart;
-  while (nameEnd < whole.size() && whole[nameEnd] != ' ' && whole[nameEnd] != '\t') ++nameEnd;
+  if (nameColumns_ > 0) {
+    nameEnd = std::max(nameStart, std::min(nameColumns_, whole.size()));
+    while (nameEnd > nameStart && (whole[nameEnd - 1] == ' ' || whole[nameEnd - 1] == '\t'))
+      --nameEnd;
+  } else {
+    while (nameEnd < whole.size() && whole[nameEnd] != ' ' && whole[nameEnd] != '\t') ++nameEnd;
+  }
   write_name(whole.substr(nameStart, nameEnd - nameStart));
   page_.markup("</td><td class=\"details\">");
   page_.list_text(trimmed(whole.substr(nameEnd)));

@@ -66,8 +66,10 @@ std::int64_t write_area_page(HtmlFile& page, const AreaPageFrame& frame, std::si
   page.list_text(area.record->name);
   page.markup("</h1>\n</header>\n<main id=\"main\">\n");
   const FileLink links(frame.fileUrl, area_number(area));
+  const std::int32_t nameWidth = reading.layout().nameWidth;
   WebAreaBody body(page, entries, frame.fileUrl.empty() ? nullptr : &links,
-                   !frame.filterScripts.empty());
+                   !frame.filterScripts.empty(),
+                   nameWidth > 0 ? static_cast<std::size_t>(nameWidth) : 0);
   reading.read(*area.record, body);
   // Written once the entries are counted; the stylesheet shows it above them.
   if (body.entries() > 0) {

@@ -115,7 +115,7 @@ class Scanner {
       // The file's line of the name line, the last one read, counted as the header's.
       const std::int64_t nameLine =
           lineNumber_ - reader_.unended_reads() + (raw_.back() == '\n' ? 0 : 1);
-      if (observer_ != nullptr) observer_->empty_area_name(nameLine);
+      if (observer_ != nullptr) observer_->empty_area_name(nameLine, line);
       return;
     }
     AreaRecord record;

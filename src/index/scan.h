@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "config/configuration.h"
 #include "index/area_table.h"
@@ -16,8 +17,8 @@ void open_file_list(const std::string& fileListName, FileListReader& reader, Sca
 class ScanObserver {
  public:
   virtual ~ScanObserver() = default;
-  /// A header whose name is empty: the area is dropped.
-  virtual void empty_area_name(std::int64_t nameLine) = 0;
+  /// A header whose name is empty: the area is dropped. `nameLineText`: the name line as read.
+  virtual void empty_area_name(std::int64_t nameLine, std::string_view nameLineText) = 0;
 };
 
 /// Scans the open file list from its start into the area table: every area header, its name

@@ -50,12 +50,13 @@ TEST(WebAreaBody, TellsTheListenerEachEntryInUtf8WithItsAnchor) {
   EXPECT_EQ(body.entries(), 2);
 }
 
-// A row has the term's first word, the rest of the term as it stands and the description;
-// the listener still hears the whole term.
+// A row has the term's first word (under NAMEWIDTH its name columns, blanks and all), the
+// rest of the term as it stands and the description; the listener still hears the whole term.
 TEST(WebAreaBody, SplitsTheTermIntoTheNameAndItsDetails) {
   const struct {
     const char* term;
     const char* cells;
+    std::size_t nameColumns = 0;
   } cases[] = {
       {"ZIP23X.ZIP   234567 11-29-97  ",
        "<td class=\"name\">ZIP23X.ZIP</td><td class=\"details\">234567 11-29-97</td>"},
@@ -63,6 +64,11 @@ TEST(WebAreaBody, SplitsTheTermIntoTheNameAndItsDetails) {
       {"  INDENT.ZIP 1  [3]", "<td class=\"name\">INDENT.ZIP</td><td class=\"details\">1  [3]</td>"},
       {"TAB.ZIP\t12", "<td class=\"name\">TAB.ZIP</td><td class=\"details\">12</td>"},
       {"A&B<1>.ZIP 9", "<td class=\"name\">A&amp;B&lt;1&gt;.ZIP</td><td class=\"details\">9</td>"},
+      {"My Long Name.zip    12345",
+       "<td class=\"name\">My Long Name.zip</td><td class=\"details\">12345</td>", 19},
+      {"short.zip           1", "<td class=\"name\">short.zip</td><td class=\"details\">1</td>",
+       19},
+      {"A NAME.ZIP", "<td class=\"name\">A NAME.ZIP</td><td class=\"details\"></td>", 19},
   };
   for (const auto& c : cases) {
     testing::ScratchDir dir;
@@ -70,7 +76,7 @@ TEST(WebAreaBody, SplitsTheTermIntoTheNameAndItsDetails) {
     HtmlFile page(decoder);
     page.open(dir.file("area.html"));
     Recorder recorder;
-    WebAreaBody body(page, &recorder);
+    WebAreaBody body(page, &recorder, nullptr, false, c.nameColumns);
     body.header_end();
     body.entry_term(ReadLine(), c.term);
     body.entry_description("text", 0);
