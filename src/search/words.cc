@@ -1,17 +1,15 @@
 #include "search/words.h"
 
-#include <unicode/uchar.h>
-#include <unicode/ustring.h>
-#include <unicode/utf16.h>
-
 #include <algorithm>
 #include <cstdint>
 #include <cstring>
 
+#include "search/unicode_rules.h"
+
 namespace zenta::search {
 
 bool is_word_char(char32_t c) {
-  return u_isalnum(static_cast<UChar32>(c)) != 0;
+  return unicode::is_letter_or_digit(c);
 }
 
 bool is_query_blank(char32_t c) {
@@ -26,7 +24,7 @@ bool is_query_blank(char32_t c) {
     case 0xFEFF:
       return true;
     default:
-      return c >= 0x80 ? u_charType(static_cast<UChar32>(c)) == U_SPACE_SEPARATOR : c == U' ';
+      return c >= 0x80 ? unicode::is_space_separator(c) : c == U' ';
   }
 }
 
@@ -44,23 +42,11 @@ std::string_view term_head(std::string_view term) {
 }
 
 char* put_folded_by_library(char* out, char32_t c) {
-  const auto code = static_cast<UChar32>(c);
-  if (c >= 0x80 && u_hasBinaryProperty(code, UCHAR_CHANGES_WHEN_CASEFOLDED)) {
-    UChar source[2];
-    int32_t sourceLength = 0;
-    U16_APPEND_UNSAFE(source, sourceLength, code);
-    UChar folded[8];  // a full folding is at most three characters
-    UErrorCode status = U_ZERO_ERROR;
-    const int32_t length =
-        u_strFoldCase(folded, 8, source, sourceLength, U_FOLD_CASE_DEFAULT, &status);
-    if (U_SUCCESS(status)) {
-      for (int32_t i = 0; i < length;) {
-        UChar32 part;
-        U16_NEXT(folded, i, length, part);
-        out = put_utf8(out, static_cast<char32_t>(part));
-      }
-      return out;
-    }
+  if (c >= 0x80) {
+    char32_t folded[3];
+    const std::size_t length = unicode::full_case_folding(c, folded);
+    for (std::size_t i = 0; i < length; ++i) out = put_utf8(out, folded[i]);
+    if (length > 0) return out;
   }
   if (c >= 'A' && c <= 'Z') c += 'a' - 'A';
   return put_utf8(out, c);
