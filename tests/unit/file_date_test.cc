@@ -98,7 +98,8 @@ class TimeSettings {
 
 std::string file_written_at(const ScratchDir& dir, std::time_t when) {
   const std::string path = dir.write("FILES.LST", "list\n");
-  const timeval times[2] = {{when, 0}, {when, 0}};
+  const auto seconds = static_cast<decltype(timeval::tv_sec)>(when);
+  const timeval times[2] = {{seconds, 0}, {seconds, 0}};
   EXPECT_EQ(utimes(path.c_str(), times), 0);
   return path;
 }
