@@ -544,6 +544,7 @@ TEST_F(AreaScan, ListWithoutPositionsEndsTheRunWithError108) {
 }
 #endif
 
+#ifndef _WIN32  // Windows cannot open a folder as a file: the run ends at the open instead
 TEST_F(AreaScan, ReadErrorEndsTheRunWithError109) {
   const std::string path = dir_.file("a-directory");
   std::filesystem::create_directory(path);
@@ -555,6 +556,7 @@ TEST_F(AreaScan, ReadErrorEndsTheRunWithError109) {
   EXPECT_EQ(console_.out(), "\n reading " + path + " ");
   EXPECT_EQ(console_.err(), "\n error 109: error reading file " + path + "\n " + std::strerror(EISDIR) + "\n");
 }
+#endif
 
 // ---------------------------------------------------------------- opening the file list
 
