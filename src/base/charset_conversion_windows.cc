@@ -156,9 +156,10 @@ std::string upper(std::string_view name) {
 // The names iconv gives the same sets too.
 std::string canonical_name(std::string name) {
   const auto starts = [&](std::string_view prefix) { return name.rfind(prefix, 0) == 0; };
-  if (starts("CP") && name.size() == 5) return "IBM" + name.substr(2);           // CP437
+  if (starts("CP") && name.size() == 5) return "IBM" + name.substr(2);          // CP437
   if (starts("CP125") && name.size() == 6) return "WINDOWS-" + name.substr(2);  // CP1252
-  if (starts("ISO8859-") || starts("ISO_8859-")) return "ISO-8859-" + name.substr(name.find('-') + 1);
+  if (starts("ISO8859-") || starts("ISO_8859-"))
+    return "ISO-8859-" + name.substr(name.find('-') + 1);
   if (name == "LATIN1" || name == "L1") return "ISO-8859-1";
   if (name == "UTF8") return "UTF-8";
   return name;
@@ -170,8 +171,8 @@ struct CodePageName {
 };
 
 constexpr CodePageName kCodePages[] = {
-    {"SHIFT_JIS", 932}, {"SJIS", 932},    {"CP932", 932},    {"GBK", 936},
-    {"CP936", 936},     {"EUC-KR", 949},  {"CP949", 949},    {"BIG5", 950},
+    {"SHIFT_JIS", 932}, {"SJIS", 932},      {"CP932", 932},    {"GBK", 936},
+    {"CP936", 936},     {"EUC-KR", 949},    {"CP949", 949},    {"BIG5", 950},
     {"CP950", 950},     {"GB18030", 54936}, {"EUC-JP", 20932},
 };
 

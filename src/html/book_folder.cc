@@ -98,8 +98,7 @@ void BookFolder::start_building() {
   if (exists_nofollow(building_)) remove_folder(building_);
   if (exists_nofollow(aside_)) remove_folder(aside_);
   errno = 0;
-  if (!make_folder(building_))
-    fatal_exit(141, "cannot create folder %s", building_.c_str());
+  if (!make_folder(building_)) fatal_exit(141, "cannot create folder %s", building_.c_str());
   buildingExists_ = true;
   const std::string mark = building_ + "/" + kBookMarkName;
   std::FILE* file = open_file(mark, "wb");
@@ -134,8 +133,7 @@ void BookFolder::swap_in() {
 
 void BookFolder::swap_aside() {
   errno = 0;
-  if (!rename_path(target_, aside_))
-    fatal_exit(142, "cannot replace folder %s", target_.c_str());
+  if (!rename_path(target_, aside_)) fatal_exit(142, "cannot replace folder %s", target_.c_str());
   if (!rename_path(building_, target_)) {
     const int savedErrno = errno;
     rename_path(aside_, target_);

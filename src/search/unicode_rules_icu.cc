@@ -58,7 +58,8 @@ std::size_t full_case_folding(char32_t c, char32_t folded[3]) {
   U16_APPEND_UNSAFE(source, sourceLength, code);
   UChar units[8];  // a full folding is at most three characters
   UErrorCode status = U_ZERO_ERROR;
-  const int32_t length = u_strFoldCase(units, 8, source, sourceLength, U_FOLD_CASE_DEFAULT, &status);
+  const int32_t length =
+      u_strFoldCase(units, 8, source, sourceLength, U_FOLD_CASE_DEFAULT, &status);
   if (U_FAILURE(status)) return 0;
   std::size_t n = 0;
   for (int32_t i = 0; i < length && n < 3;) {

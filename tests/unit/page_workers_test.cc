@@ -71,8 +71,8 @@ struct Outcome {
   std::string groups;
 };
 
-Outcome render(const ScratchDir& dir, const std::string& list, unsigned workers,
-               bool omitUndefined, const std::string& keys) {
+Outcome render(const ScratchDir& dir, const std::string& list, unsigned workers, bool omitUndefined,
+               const std::string& keys) {
   const std::string listPath = dir.write("list.lst", list);
   const std::string configPath = dir.write("list.cfg", keys + kConfig);
   Outcome outcome;
