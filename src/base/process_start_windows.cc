@@ -1,5 +1,7 @@
-#include <shellapi.h>
+// clang-format off: shellapi.h needs the types of windows.h
 #include <windows.h>
+#include <shellapi.h>
+// clang-format on
 
 #include "base/process_start.h"
 #include "base/wide_text.h"
