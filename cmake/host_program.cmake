@@ -17,3 +17,20 @@ function(zenta_host_program name)
     VERBATIM)
   set(${name}_PROGRAM ${program} PARENT_SCOPE)
 endfunction()
+
+# zenta_host_tables(NAME OUTPUT file SOURCES file... [LIBRARIES -lname...]) builds the host
+# program NAME, which writes the file OUTPUT (in the current build folder) that the sources of
+# zenta_core include, before they are compiled.
+function(zenta_host_tables name)
+  cmake_parse_arguments(PARSE_ARGV 1 ARG "" "OUTPUT" "SOURCES;LIBRARIES")
+  zenta_host_program(${name} SOURCES ${ARG_SOURCES} LIBRARIES ${ARG_LIBRARIES})
+  set(output ${CMAKE_CURRENT_BINARY_DIR}/${ARG_OUTPUT})
+  add_custom_command(
+    OUTPUT ${output}
+    COMMAND ${${name}_PROGRAM} ${output}
+    DEPENDS ${${name}_PROGRAM}
+    VERBATIM)
+  add_custom_target(${name}_output DEPENDS ${output})
+  add_dependencies(zenta_core ${name}_output)
+  target_include_directories(zenta_core PRIVATE ${CMAKE_CURRENT_BINARY_DIR})
+endfunction()
