@@ -47,11 +47,15 @@ TEST(OutputPlace, TakesAFolderEndedByABackslashOnWindows) {
   for (const PlaceCase& c : cases) EXPECT_EQ(OutputPlace(c.folder).path_for(c.name), c.expected);
 
   testing::ScratchDir dir;
-  const std::string folder = dir.path() + "\\b\xC3\xBC" "cher\\";
+  const std::string folder = dir.path() +
+                             "\\b\xC3\xBC"
+                             "cher\\";
   const OutputPlace place(folder);
   place.check_folder();
   place.create_folder();
-  EXPECT_EQ(path_kind(dir.path() + "/b\xC3\xBC" "cher"), PathKind::Folder);
+  EXPECT_EQ(path_kind(dir.path() + "/b\xC3\xBC"
+                                   "cher"),
+            PathKind::Folder);
   place.create_folder();  // a folder that is there already is taken as it is
 }
 #endif
