@@ -37,6 +37,9 @@ bool make_folder(const std::string& path);
 /// Renames `from` to `to`; false with errno set when it cannot.
 bool rename_path(const std::string& from, const std::string& to);
 
+/// Removes the file `path`; false with errno set when it cannot.
+bool remove_file(const std::string& path);
+
 /// What a path names.
 enum class PathKind { None, Folder, Regular, Other };
 

@@ -22,6 +22,10 @@ bool rename_path(const std::string& from, const std::string& to) {
   return std::rename(from.c_str(), to.c_str()) == 0;
 }
 
+bool remove_file(const std::string& path) {
+  return std::remove(path.c_str()) == 0;
+}
+
 PathKind path_kind(const std::string& path, bool follow) {
   struct stat info;
   if ((follow ? ::stat(path.c_str(), &info) : ::lstat(path.c_str(), &info)) != 0)

@@ -92,7 +92,8 @@ bool rename_path(const std::string& from, const std::string& to) {
   const std::wstring wideFrom = wide_from_utf8(from);
   const std::wstring wideTo = wide_from_utf8(to);
   for (int attempt = 1;; ++attempt) {
-    if (MoveFileExW(wideFrom.c_str(), wideTo.c_str(), 0) != 0) return true;
+    // A file in the way is replaced, as rename does on POSIX.
+    if (MoveFileExW(wideFrom.c_str(), wideTo.c_str(), MOVEFILE_REPLACE_EXISTING) != 0) return true;
     const DWORD error = GetLastError();
     const bool held = error == ERROR_ACCESS_DENIED || error == ERROR_SHARING_VIOLATION ||
                       error == ERROR_LOCK_VIOLATION;
@@ -102,6 +103,11 @@ bool rename_path(const std::string& from, const std::string& to) {
     }
     Sleep(kRenamePauseMs);
   }
+}
+
+bool remove_file(const std::string& path) {
+  const std::wstring wide = wide_from_utf8(path);
+  return DeleteFileW(wide.c_str()) != 0 || fail_with_last_error(wide);
 }
 
 PathKind path_kind(const std::string& path, bool follow) {

@@ -138,7 +138,7 @@ void SpillFile::append_bytes(std::string* out, std::size_t size) {
 void SpillFile::remove() {
   if (file_ != nullptr) std::fclose(file_);
   file_ = nullptr;
-  if (present_ && owned_) std::remove(path_.c_str());
+  if (present_ && owned_) remove_file(path_);
   present_ = false;
   buffer_.clear();
   buffer_.shrink_to_fit();
