@@ -5,9 +5,12 @@
 # fetched when all of them are there. Uses sudo when not run as root.
 set -euo pipefail
 
-# libicu-dev: the search's word rules. chromium, tidy, python3 and a font: the web book's
-# checks (tests/web/, tests/search/), which never skip.
-packages=(cmake make g++ libgtest-dev libicu-dev chromium tidy python3 fonts-dejavu-core "$@")
+# unicode-data: the search's word and folding tables, written from it when the program is
+# built. libicu-dev: the reference those tables are tested against (the program does not use
+# it). chromium, tidy, python3 and a font: the web book's checks (tests/web/, tests/search/),
+# which never skip.
+packages=(cmake make g++ libgtest-dev unicode-data libicu-dev chromium tidy python3
+  fonts-dejavu-core "$@")
 
 missing=()
 for package in "${packages[@]}"; do

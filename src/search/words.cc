@@ -1,15 +1,41 @@
 #include "search/words.h"
 
 #include <algorithm>
+#include <bitset>
 #include <cstdint>
 #include <cstring>
 
-#include "search/unicode_rules.h"
+#include "search/unicode_tables.h"
 
 namespace zenta::search {
 
+static_assert(kMaxFoldedBytes >= unicode::kMaxFoldedChars * 4);
+
+namespace {
+
+// The word characters as one bit each, set from the generated runs once: a look-up takes a
+// few instructions where a search of the runs took a dozen steps.
+class WordCharacters {
+ public:
+  WordCharacters() {
+    for (std::size_t i = 0; i < unicode::kWordRunCount; ++i) {
+      for (char32_t c = unicode::kWordRuns[i].first; c <= unicode::kWordRuns[i].last; ++c) {
+        bits_.set(c);
+      }
+    }
+  }
+  bool has(char32_t c) const { return c < kEnd && bits_.test(c); }
+
+ private:
+  static constexpr char32_t kEnd = 0x110000;
+  std::bitset<kEnd> bits_;
+};
+
+}  // namespace
+
 bool is_word_char(char32_t c) {
-  return unicode::is_letter_or_digit(c);
+  static const WordCharacters words;
+  return words.has(c);
 }
 
 bool is_query_blank(char32_t c) {
@@ -24,7 +50,9 @@ bool is_query_blank(char32_t c) {
     case 0xFEFF:
       return true;
     default:
-      return c >= 0x80 ? unicode::is_space_separator(c) : c == U' ';
+      return std::any_of(
+          unicode::kBlankRuns, unicode::kBlankRuns + unicode::kBlankRunCount,
+          [c](const unicode::CodeRun& run) { return run.first <= c && c <= run.last; });
   }
 }
 
@@ -41,22 +69,21 @@ std::string_view term_head(std::string_view term) {
   return term;
 }
 
-char* put_folded_by_library(char* out, char32_t c) {
-  if (c >= 0x80) {
-    char32_t folded[3];
-    const std::size_t length = unicode::full_case_folding(c, folded);
-    for (std::size_t i = 0; i < length; ++i) out = put_utf8(out, folded[i]);
-    if (length > 0) return out;
-  }
-  if (c >= 'A' && c <= 'Z') c += 'a' - 'A';
-  return put_utf8(out, c);
+char* put_folded_by_table(char* out, char32_t c) {
+  const unicode::Folding* const end = unicode::kFoldings + unicode::kFoldingCount;
+  const unicode::Folding* const folding = std::lower_bound(
+      unicode::kFoldings, end, c,
+      [](const unicode::Folding& entry, char32_t code) { return entry.from < code; });
+  if (folding == end || folding->from != c) return put_utf8(out, c);
+  for (std::size_t i = 0; i < folding->size; ++i) out = put_utf8(out, folding->to[i]);
+  return out;
 }
 
 namespace {
 
 // The foldings of the characters of two bytes in UTF-8 (U+0080 to U+07FF: the accented Latin,
-// Greek and Cyrillic letters of most lists), asked of the library once, when the first is
-// needed: asking it for each letter took hundreds of instructions a letter.
+// Greek and Cyrillic letters of most lists), looked up in the table once, when the first is
+// needed, and then copied whole.
 class TwoByteFoldings {
  public:
   static constexpr char32_t kFirst = 0x80;
@@ -66,7 +93,7 @@ class TwoByteFoldings {
     for (char32_t c = kFirst; c < kEnd; ++c) {
       Folding& folding = of_[c - kFirst];
       folding.size =
-          static_cast<std::uint8_t>(put_folded_by_library(folding.bytes, c) - folding.bytes);
+          static_cast<std::uint8_t>(put_folded_by_table(folding.bytes, c) - folding.bytes);
     }
   }
 
@@ -95,7 +122,7 @@ char* put_folded(char* out, char32_t c) {
   if (c >= TwoByteFoldings::kFirst && c < TwoByteFoldings::kEnd) {
     return two_byte_foldings().put(out, c);
   }
-  return put_folded_by_library(out, c);
+  return put_folded_by_table(out, c);
 }
 
 void append_folded(std::string& out, char32_t c) {

@@ -19,7 +19,7 @@ namespace zenta::search {
 inline constexpr std::size_t kMaxWordBytes = 100;
 
 /// True for the characters words are made of: Unicode letters (categories L) and decimal
-/// digits (Nd), as ICU's u_isalnum sees them.
+/// digits (Nd), as the Unicode data the build reads names them.
 bool is_word_char(char32_t c);
 
 /// True for the characters at which the page's script splits a query into its parts, those
@@ -41,15 +41,16 @@ inline constexpr std::size_t kMaxFoldedBytes = 12;
 inline constexpr std::size_t kWordRoom = kMaxWordBytes + 1 + kMaxFoldedBytes + 8;
 static_assert(kWordRoom >= (kMaxWordBytes / ascii_block::kSize + 1) * ascii_block::kSize);
 
-/// Writes the case folding of `c` (ICU full case folding, the default mappings) in UTF-8 at
-/// `out` (room for kMaxFoldedBytes) and gives its end. Folding is done one character at a
-/// time, which is what the folding of a string is, and the page's script folds a query with a
-/// table written by the same function.
+/// Writes the folding of `c` in UTF-8 at `out` (room for kMaxFoldedBytes) and gives its end:
+/// its full case folding (the default mappings), canonically decomposed, without nonspacing
+/// marks (category Mn), so that `Müller`, `MULLER` and `muller` fold alike and a mark alone
+/// folds to nothing. Folding is done one character at a time, which is what the folding of a
+/// string is, and the page's script folds a query with a table of the same foldings.
 char* put_folded(char* out, char32_t c);
 
-/// The same, asking the library each time (put_folded keeps the answers for the characters
-/// most lists hold).
-char* put_folded_by_library(char* out, char32_t c);
+/// The same, searching the generated table each time (put_folded keeps the answers for the
+/// characters most lists hold).
+char* put_folded_by_table(char* out, char32_t c);
 
 /// Appends the case folding of `c` (see put_folded).
 void append_folded(std::string& out, char32_t c);

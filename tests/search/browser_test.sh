@@ -103,6 +103,11 @@ shows 'href="area-002.html#f1"><code>UEBER.TXT</code>'
 shows '<span class="area">German &lt;files&gt; &amp; more</span>'
 search book STRASSE
 shows 'UEBER.TXT'
+# Accents: a letter without them finds it with them, and the other way round (drïver).
+search book uber
+shows 'UEBER.TXT'
+search book 'DR%C3%8FVER'
+shows '2 entries match “DRÏVER”.'
 
 # A description that tries to end the script is found as text, and runs nothing.
 search book alert

@@ -29,7 +29,7 @@ TEST(SearchWords, SplitAndFoldAsTheSharedTableSays) {
   for (const auto& c : cases) EXPECT_EQ(words_of(c.text), c.words) << c.text;
 }
 
-TEST(SearchWords, AsciiShortcutAgreesWithTheLibrary) {
+TEST(SearchWords, AsciiShortcutAgreesWithTheTables) {
   for (char32_t c = 0; c < 0x80; ++c) {
     std::string folded;
     append_folded(folded, c);
@@ -38,20 +38,20 @@ TEST(SearchWords, AsciiShortcutAgreesWithTheLibrary) {
   }
 }
 
-// The foldings kept for the characters of two UTF-8 bytes are the library's, expansions
-// (U+0130, U+0149) and all, and the first character past them is asked of the library again.
-TEST(SearchWords, KeptFoldingsAgreeWithTheLibrary) {
+// The foldings kept for the characters of two UTF-8 bytes are the table's, expansions
+// (U+00DF, U+0149) and all, and the first character past them is looked up again.
+TEST(SearchWords, KeptFoldingsAgreeWithTheTable) {
   for (char32_t c = 0x80; c <= 0x800; ++c) {
     char kept[kMaxFoldedBytes];
     char asked[kMaxFoldedBytes];
     const std::string_view fromKept(kept, static_cast<std::size_t>(put_folded(kept, c) - kept));
-    const std::string_view fromLibrary(
-        asked, static_cast<std::size_t>(put_folded_by_library(asked, c) - asked));
-    ASSERT_EQ(fromKept, fromLibrary) << static_cast<unsigned>(c);
+    const std::string_view fromTable(
+        asked, static_cast<std::size_t>(put_folded_by_table(asked, c) - asked));
+    ASSERT_EQ(fromKept, fromTable) << static_cast<unsigned>(c);
   }
   std::string folded;
-  append_folded(folded, 0x130);  // İ: i and a combining dot
-  EXPECT_EQ(folded, "i\xCC\x87");
+  append_folded(folded, 0x130);  // İ: i and a combining dot, which is dropped
+  EXPECT_EQ(folded, "i");
   folded.clear();
   append_folded(folded, 0xDF);  // ß
   EXPECT_EQ(folded, "ss");
@@ -60,11 +60,11 @@ TEST(SearchWords, KeptFoldingsAgreeWithTheLibrary) {
 TEST(SearchWords, LongWordsAreCutAtACharactersEnd) {
   const std::string ascii(kMaxWordBytes + 20, 'a');
   EXPECT_EQ(words_of(ascii), std::string(kMaxWordBytes, 'a'));
-  std::string umlauts;
-  for (std::size_t i = 0; i < kMaxWordBytes; ++i) umlauts += "\xC3\x9C";  // Ü, two bytes
+  std::string capitals;
+  for (std::size_t i = 0; i < kMaxWordBytes; ++i) capitals += "\xC3\x98";  // Ø, two bytes
   std::string expected;
-  for (std::size_t i = 0; i < kMaxWordBytes / 2; ++i) expected += "\xC3\xBC";  // ü
-  EXPECT_EQ(words_of(umlauts), expected);
+  for (std::size_t i = 0; i < kMaxWordBytes / 2; ++i) expected += "\xC3\xB8";  // ø
+  EXPECT_EQ(words_of(capitals), expected);
   std::string threes = "a";  // 1 + 33 * 3 = 100 bytes fit, the 34th character does not
   for (int i = 0; i < 40; ++i) threes += "\xE6\x97\xA5";
   EXPECT_EQ(words_of(threes).size(), 100u);
@@ -77,10 +77,10 @@ TEST(SearchWords, AsciiNextToOtherBytesAndCutsInsideAFolding) {
   const struct {
     std::string text, words;
   } cases[] = {
-      {"AB\xC3\x9C"
+      {"AB\xC3\x98"
        "CD",
-       "ab\xC3\xBC"
-       "cd"},  // Ü inside a word
+       "ab\xC3\xB8"
+       "cd"},  // Ø inside a word
       {"AB\xC2\xA0"
        "CD",
        "ab cd"},  // no-break space
@@ -90,17 +90,18 @@ TEST(SearchWords, AsciiNextToOtherBytesAndCutsInsideAFolding) {
       {"AB\x80"
        "CD\xE6\x97",
        "ab cd"},                      // stray and cut-short sequences
-      {a99 + "\xC3\x9C" + "b", a99},  // ü would end past the limit
-      {std::string(98, 'A') + "\xC3\x9C" + "bc", std::string(98, 'a') + "\xC3\xBC"},
+      {a99 + "\xC3\x98" + "b", a99},  // ø would end past the limit
+      {a99 + "\xC3\x9C" + "b", a99 + "u"},  // Ü folds to one byte, which fits
+      {std::string(98, 'A') + "\xC3\x98" + "bc", std::string(98, 'a') + "\xC3\xB8"},
       {a99 + "\xEF\xAC\x83", a99 + "f"},  // ﬃ folds to ffi: cut after its f
-      {std::string(130, 'A') + "\xC3\x9C" + " z", std::string(kMaxWordBytes, 'a') + " z"},
+      {std::string(130, 'A') + "\xC3\x98" + " z", std::string(kMaxWordBytes, 'a') + " z"},
       // Words are looked at sixteen bytes at a time: words of about that length, and other
       // bytes where a block ends.
       {std::string(15, 'A') + " b", std::string(15, 'a') + " b"},
       {std::string(16, 'A'), std::string(16, 'a')},
-      {std::string(17, 'A') + "\xC3\x9C", std::string(17, 'a') + "\xC3\xBC"},
-      {"x" + std::string(14, ' ') + "Y\xC3\x9C" + "Z", "x y\xC3\xBC" + std::string("z")},
-      {std::string(15, '-') + "\xC3\x9C" + "-ab", "\xC3\xBC ab"},
+      {std::string(17, 'A') + "\xC3\x98", std::string(17, 'a') + "\xC3\xB8"},
+      {"x" + std::string(14, ' ') + "Y\xC3\x98" + "Z", "x y\xC3\xB8" + std::string("z")},
+      {std::string(15, '-') + "\xC3\x98" + "-ab", "\xC3\xB8 ab"},
       {std::string("ab\0cd", 5), "ab cd"},
       // and in windows of 64 bytes: words across a window's end, as long as one, and other
       // bytes where one ends.
@@ -108,13 +109,13 @@ TEST(SearchWords, AsciiNextToOtherBytesAndCutsInsideAFolding) {
       {std::string(63, 'A') + " b", std::string(63, 'a') + " b"},
       {std::string(64, 'A') + " b", std::string(64, 'a') + " b"},
       {"b " + std::string(65, 'A'), "b " + std::string(65, 'a')},
-      {std::string(62, '-') + "AB\xC3\x9C" + "CD", "ab\xC3\xBC" + std::string("cd")},
-      {std::string(63, '-') + "\xC3\x9C" + "-ab", "\xC3\xBC ab"},
+      {std::string(62, '-') + "AB\xC3\x98" + "CD", "ab\xC3\xB8" + std::string("cd")},
+      {std::string(63, '-') + "\xC3\x98" + "-ab", "\xC3\xB8 ab"},
       {"x" + std::string(126, ' ') + "YZ", "x yz"},
   };
   for (const auto& c : cases) EXPECT_EQ(words_of(c.text), c.words) << c.text;
   EXPECT_EQ(fold_text(a99 + "\xE1\xBA\x9E"), a99 + "s");  // ẞ folds to ss
-  EXPECT_EQ(fold_text(std::string(130, 'X') + "\xC3\x9C"), std::string(kMaxWordBytes, 'x'));
+  EXPECT_EQ(fold_text(std::string(130, 'X') + "\xC3\x98"), std::string(kMaxWordBytes, 'x'));
   EXPECT_EQ(fold_text("A\xC2\xA0\x80"), "a\xC2\xA0\xEF\xBF\xBD");
 }
 
@@ -123,7 +124,7 @@ TEST(SearchWords, SplitAndFoldGivesTheWordsAndTheWholeFolded) {
   const std::string texts[] = {"",
                                "PKZ204G.EXE     7414 01-07-98",
                                std::string(16, 'Q'),
-                               std::string(16, 'Q') + "\xC3\x9C",
+                               std::string(16, 'Q') + "\xC3\x98",
                                std::string(31, 'Q') + "\x80",
                                "A.B+\xE2\x82\xAC" + std::string(40, 'Z'),
                                std::string(kMaxWordBytes, 'R'),
@@ -151,12 +152,12 @@ TEST(SearchWords, SplitInPlaceStopsAtTheTextsEnd) {
                                std::string(15, 'Q'),
                                std::string(16, 'Q'),
                                std::string(17, 'Q'),
-                               "ab \xC3\x9C",
+                               "ab \xC3\x98",
                                std::string(31, 'x') + " y",
-                               "\xC3\x9C" + std::string(40, 'Z')};
+                               "\xC3\x98" + std::string(40, 'Z')};
   const std::string nexts[] = {
-      "Z ", "Zz-", "\xC3\x9C-", std::string(20, 'Z'),
-      "\xC3\x9C\xC3\x9C\xC3\x9C\xC3\x9C\xC3\x9C\xC3\x9C\xC3\x9C\xC3\x9C\xC3\x9C"};
+      "Z ", "Zz-", "\xC3\x98-", std::string(20, 'Z'),
+      "\xC3\x98\xC3\x98\xC3\x98\xC3\x98\xC3\x98\xC3\x98\xC3\x98\xC3\x98\xC3\x98"};
   for (const std::string& text : texts) {
     for (const std::string& next : nexts) {
       const std::string batch = text + next + std::string(ascii_block::kSize, '-');
@@ -218,6 +219,17 @@ TEST(SearchWords, TermHeadEndsAtTheFirstBlankThatSplitsAQuery) {
       {"", ""},
   };
   for (const auto& c : cases) EXPECT_EQ(term_head(c.term), c.head) << c.term;
+}
+
+// What a character folds to folds to itself, so that a query typed in the folded form (u for
+// Ü, ss for ß, i for İ) finds what the index holds.
+TEST(SearchWords, FoldingsFoldToThemselves) {
+  for (char32_t c = 0; c < 0x110000; ++c) {
+    if (c >= 0xD800 && c <= 0xDFFF) continue;
+    std::string folded;
+    append_folded(folded, c);
+    ASSERT_EQ(fold_text(folded), folded) << static_cast<unsigned>(c);
+  }
 }
 
 TEST(SearchWords, WholeTextFoldsEveryCharacter) {
@@ -285,7 +297,7 @@ TEST(SearchWordKey, PaddedReadsAgreeAndHeadsFollowTheBytes) {
   EXPECT_EQ(word_key("ab").head, 0x6162000000000000ull);
   EXPECT_EQ(word_key("abcdefghXYZ").head, word_key("abcdefgh").head);
   EXPECT_LT(word_key("ab").head, word_key("b").head);
-  EXPECT_LT(word_key("z").head, word_key("\xC3\xBC").head);
+  EXPECT_LT(word_key("z").head, word_key("\xC3\xB8").head);
 }
 
 }  // namespace
