@@ -8,6 +8,7 @@
 #include <stdexcept>
 
 #include "base/console.h"
+#include "base/file_system.h"
 
 #ifdef _WIN32
 #include <windows.h>
@@ -40,13 +41,13 @@ ScratchDir::~ScratchDir() {
 
 std::string ScratchDir::write(const std::string& name, const std::string& bytes) const {
   std::string full = file(name);
-  std::ofstream out(full, std::ios::binary);
+  std::ofstream out(fs_path(full), std::ios::binary);  // the UTF-8 name on every system
   out << bytes;
   return full;
 }
 
 std::string read_file(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
+  std::ifstream in(fs_path(path), std::ios::binary);
   if (!in) return "<missing>";
   std::ostringstream content;
   content << in.rdbuf();
