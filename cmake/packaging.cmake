@@ -5,6 +5,11 @@
 # for; the Debian package holds the same files under /usr. Nothing else of the build is
 # installed.
 
+if(WIN32)
+  include(${CMAKE_CURRENT_LIST_DIR}/packaging_windows.cmake)
+  return()
+endif()
+
 set(CMAKE_INSTALL_DOCDIR "share/doc/zenta" CACHE PATH "Documentation root (DATAROOTDIR/doc/zenta)")
 include(GNUInstallDirs)
 

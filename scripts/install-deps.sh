@@ -28,6 +28,15 @@ if [ "${#missing[@]}" -eq 0 ]; then
   exit 0
 fi
 
+# A package of another architecture (libc6:arm64, whose iconv modules the arm64 tests load)
+# needs that architecture known to dpkg before the package lists are read.
+foreign=()
+for package in "${missing[@]}"; do
+  case "$package" in
+    *:*) foreign+=("${package##*:}") ;;
+  esac
+done
+
 if [ "$(id -u)" -eq 0 ]; then
   as_root=()
 elif command -v sudo >/dev/null 2>&1; then
@@ -38,6 +47,11 @@ else
 fi
 
 echo "install-deps: installing ${missing[*]}"
+for architecture in "${foreign[@]}"; do
+  if ! dpkg --print-foreign-architectures | grep -qx "$architecture"; then
+    "${as_root[@]}" dpkg --add-architecture "$architecture"
+  fi
+done
 "${as_root[@]}" apt-get update -q
 "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive \
   apt-get install -y -q --no-install-recommends "${missing[@]}"

@@ -1,20 +1,13 @@
 #include "base/charset.h"
 
-#include <iconv.h>
-
-#include <cerrno>
-
 #include "base/byte_scan.h"
+#include "base/charset_conversion.h"
 
 namespace zenta {
 
 namespace {
 
 constexpr std::string_view kReplacement = "\xEF\xBF\xBD";  // U+FFFD
-
-iconv_t open_to_utf8(const std::string& charset) {
-  return iconv_open("UTF-8", charset.c_str());
-}
 
 /// True for the code points that the web book drops: C0 controls but TAB, DEL and C1.
 bool dropped(char32_t c) {
@@ -80,36 +73,35 @@ void append_kept(std::string_view utf8, std::string& out) {
 }  // namespace
 
 bool charset_known(const std::string& charset) {
-  const iconv_t converter = open_to_utf8(charset);
-  if (converter == reinterpret_cast<iconv_t>(-1)) return false;
-  iconv_close(converter);
-  return true;
+  return CharsetConversion::open(charset) != nullptr;
 }
 
 TextDecoder::TextDecoder(const std::string& charset) : charset_(charset) {
   // Each byte is converted alone; a byte that iconv calls the start of a longer sequence
   // shows that the set is not one of single bytes.
-  const iconv_t converter = open_to_utf8(charset);
-  if (converter == reinterpret_cast<iconv_t>(-1)) return;
+  const std::unique_ptr<CharsetConversion> converter = CharsetConversion::open(charset);
+  if (converter == nullptr) return;
   byTable_ = true;
   for (int b = 0; b < 256 && byTable_; ++b) {
-    iconv(converter, nullptr, nullptr, nullptr, nullptr);
-    char in = static_cast<char>(b);
+    converter->reset();
+    const char in = static_cast<char>(b);
     char utf8[16];
-    char* inPtr = &in;
+    const char* inPtr = &in;
     std::size_t inLeft = 1;
     char* outPtr = utf8;
     std::size_t outLeft = sizeof utf8;
-    const std::size_t done = iconv(converter, &inPtr, &inLeft, &outPtr, &outLeft);
-    if (done == static_cast<std::size_t>(-1) && errno == EINVAL) {
+    const CharsetConversion::Step step = converter->convert(inPtr, inLeft, outPtr, outLeft);
+    if (step == CharsetConversion::Step::Incomplete) {
       byTable_ = false;
-    } else if (done == static_cast<std::size_t>(-1)) {
+    } else if (step != CharsetConversion::Step::Done) {
       table_[b] = kReplacement;
     } else {
+      // A set that combines a letter with an accent after it (Windows-1255, Windows-1258)
+      // holds the letter back until the next byte or the end: the table takes it as the end.
+      converter->finish(outPtr, outLeft);
       append_kept(std::string_view(utf8, static_cast<std::size_t>(outPtr - utf8)), table_[b]);
     }
   }
-  iconv_close(converter);
   for (int b = 0; b < 256; ++b)
     same_[b] = byTable_ && table_[b].size() == 1 && table_[b][0] == static_cast<char>(b);
   printableSame_ = byTable_;
@@ -127,9 +119,7 @@ const char* TextDecoder::skip_printable(const char* at, const char* end) const {
   return at;
 }
 
-TextDecoder::~TextDecoder() {
-  if (converter_ != nullptr) iconv_close(static_cast<iconv_t>(converter_));
-}
+TextDecoder::~TextDecoder() = default;
 
 void TextDecoder::append(std::string_view bytes, std::string& out) {
   if (!byTable_) {
@@ -149,29 +139,30 @@ void TextDecoder::append(std::string_view bytes, std::string& out) {
 }
 
 void TextDecoder::append_through_iconv(std::string_view bytes, std::string& out) {
-  if (converter_ == nullptr) converter_ = open_to_utf8(charset_);
-  const iconv_t converter = static_cast<iconv_t>(converter_);
-  iconv(converter, nullptr, nullptr, nullptr, nullptr);
-  char* inPtr = const_cast<char*>(bytes.data());
+  if (converter_ == nullptr) converter_ = CharsetConversion::open(charset_);
+  CharsetConversion& converter = *converter_;
+  converter.reset();
+  const char* inPtr = bytes.data();
   std::size_t inLeft = bytes.size();
   char utf8[1024];
   while (inLeft > 0) {
     char* outPtr = utf8;
     std::size_t outLeft = sizeof utf8;
-    const std::size_t done = iconv(converter, &inPtr, &inLeft, &outPtr, &outLeft);
+    const CharsetConversion::Step step = converter.convert(inPtr, inLeft, outPtr, outLeft);
     append_kept(std::string_view(utf8, static_cast<std::size_t>(outPtr - utf8)), out);
-    if (done != static_cast<std::size_t>(-1) || errno == E2BIG) continue;
+    if (step == CharsetConversion::Step::Done || step == CharsetConversion::Step::OutputFull)
+      continue;
     // An invalid sequence, or one cut off by the end of the text: one replacement for its
     // first byte, and the conversion goes on after it.
     out += kReplacement;
     ++inPtr;
     --inLeft;
-    iconv(converter, nullptr, nullptr, nullptr, nullptr);
+    converter.reset();
   }
   // A stateful set may still hold output for the shift back to its initial state.
   char* outPtr = utf8;
   std::size_t outLeft = sizeof utf8;
-  iconv(converter, nullptr, nullptr, &outPtr, &outLeft);
+  converter.finish(outPtr, outLeft);
   append_kept(std::string_view(utf8, static_cast<std::size_t>(outPtr - utf8)), out);
 }
 

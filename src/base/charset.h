@@ -1,15 +1,18 @@
 #pragma once
 
 #include <array>
+#include <memory>
 #include <string>
 #include <string_view>
 
 namespace zenta {
 
+class CharsetConversion;
+
 /// The character set a file list is read in when the configuration names none.
 inline constexpr const char* kDefaultCharset = "IBM437";
 
-/// True when the system's iconv can convert from `charset` to UTF-8.
+/// True when the system can convert from `charset` to UTF-8 (CharsetConversion).
 bool charset_known(const std::string& charset);
 
 /// Turns the bytes of a file list into UTF-8 text for the web book. A byte (or sequence) the
@@ -45,7 +48,7 @@ class TextDecoder {
   std::array<std::string, 256> table_;  // the UTF-8 form of each byte, when byTable_
   std::array<bool, 256> same_{};        // the byte's form is the byte itself
   bool printableSame_ = false;
-  void* converter_ = nullptr;  // iconv_t, opened on first use when !byTable_
+  std::unique_ptr<CharsetConversion> converter_;  // opened on first use when !byTable_
 };
 
 }  // namespace zenta

@@ -2,6 +2,8 @@
 
 #include <cstdio>
 
+#include "base/printf_like.h"
+
 namespace zenta {
 
 /// Where progress lines and error reports go. Defaults to stdout and stderr; tests and
@@ -16,7 +18,7 @@ struct Console {
 Console& console();
 
 /// Writes one progress line to the console's output and flushes it at once.
-void progress(const char* format, ...) __attribute__((format(printf, 1, 2)));
+void progress(const char* format, ...) ZENTA_PRINTF_LIKE(1, 2);
 
 /// Ends the last progress line with a line feed when it has none, so that what comes next
 /// on the terminal starts a line of its own.

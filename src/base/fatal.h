@@ -1,5 +1,7 @@
 #pragma once
 
+#include "base/printf_like.h"
+
 namespace zenta {
 
 /// Thrown by fatal_exit after the report has been written: it unwinds the run so that every
@@ -13,6 +15,6 @@ struct RunEnded {
 /// the console's error stream; for codes of 100 and above it adds "\n " + strerror(errno) +
 /// "\n" when errno was set on entry. Then throws RunEnded with the code.
 [[noreturn]] void fatal_exit(int code, const char* format, ...)
-    __attribute__((format(printf, 2, 3)));
+    ZENTA_PRINTF_LIKE(2, 3);
 
 }  // namespace zenta

@@ -7,6 +7,7 @@
 
 #include "base/byte_scan.h"
 #include "base/fatal.h"
+#include "base/file_system.h"
 #include "base/text.h"
 
 namespace zenta {
@@ -25,7 +26,7 @@ OutputFile::~OutputFile() {
 }
 
 bool OutputFile::open(const std::string& path) {
-  file_ = std::fopen(path.c_str(), "wb");
+  file_ = open_file(path, "wb");
   if (file_ == nullptr) return false;
   // This object buffers; the stream writes each full buffer straight through.
   std::setvbuf(file_, nullptr, _IONBF, 0);

@@ -8,6 +8,7 @@
 
 #include "base/background_job.h"
 #include "base/byte_scan.h"
+#include "base/printf_like.h"
 #include "base/text.h"
 
 namespace zenta {
@@ -151,7 +152,7 @@ bool settle_background_writes();
 
 /// Formatted write into an output file; a failed write ends the run with error 131
 /// ("error writing file", plus ", disk full" when errno is 0).
-void write_out(OutputFile& file, const char* format, ...) __attribute__((format(printf, 2, 3)));
+void write_out(OutputFile& file, const char* format, ...) ZENTA_PRINTF_LIKE(2, 3);
 
 /// The message of error 131 for a failed write whose errno was `errnoValue` (0 when the
 /// system gave no reason: a full disk).

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "base/fatal.h"
+#include "base/file_system.h"
 
 namespace zenta {
 
@@ -26,8 +27,11 @@ std::string cut_extension(const std::string& path) {
 }
 
 std::string output_stem(const std::string& fileListPath) {
+  // A backslash, else a colon, ends the folder part; where the slash separates folders too,
+  // the last of the three does.
   std::size_t start = fileListPath.rfind('\\');
   if (start == std::string::npos) start = fileListPath.rfind(':');
+  if (separates_folders('\\')) start = fileListPath.find_last_of("\\/:");
   const std::string name =
       start == std::string::npos ? fileListPath : fileListPath.substr(start + 1);
   return cut_extension(name);
@@ -47,10 +51,11 @@ void clear_inputs() {
 
 const std::string* input_replaced_by(const std::string& outputPath) {
   std::error_code error;
-  if (!std::filesystem::exists(outputPath, error)) return nullptr;
+  const std::filesystem::path output = fs_path(outputPath);
+  if (!std::filesystem::exists(output, error)) return nullptr;
   for (const std::string& input : inputs()) {
     std::error_code ignored;
-    if (std::filesystem::equivalent(outputPath, input, ignored)) return &input;
+    if (std::filesystem::equivalent(output, fs_path(input), ignored)) return &input;
   }
   return nullptr;
 }

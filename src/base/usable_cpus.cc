@@ -1,13 +1,8 @@
 #include "base/usable_cpus.h"
 
-#include <sched.h>
-
 #include <algorithm>
 #include <cstdint>
-#include <fstream>
-#include <iterator>
 #include <limits>
-#include <thread>
 
 namespace zenta {
 
@@ -37,12 +32,6 @@ std::optional<std::uint64_t> quota_cpus(std::string_view text) {
   return *quota / *period;
 }
 
-std::optional<std::string> file_text(const std::string& path) {
-  std::ifstream file(path, std::ios::binary);
-  if (!file) return std::nullopt;
-  return std::string(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
-}
-
 }  // namespace
 
 unsigned usable_cpus(unsigned affinityCpus, const std::optional<std::string>& cpuMax) {
@@ -66,23 +55,6 @@ std::optional<std::string> cgroup_v2_path(std::string_view procCgroup) {
     procCgroup.remove_prefix(end + 1);
   }
   return std::nullopt;
-}
-
-unsigned usable_cpus_of_this_process() {
-  unsigned affinityCpus = 0;
-  cpu_set_t mask;
-  if (sched_getaffinity(0, sizeof mask, &mask) == 0) {
-    affinityCpus = static_cast<unsigned>(CPU_COUNT(&mask));
-  } else {
-    affinityCpus = std::thread::hardware_concurrency();
-  }
-  std::optional<std::string> cpuMax;
-  if (const std::optional<std::string> procCgroup = file_text("/proc/self/cgroup")) {
-    if (const std::optional<std::string> path = cgroup_v2_path(*procCgroup)) {
-      cpuMax = file_text("/sys/fs/cgroup" + (*path == "/" ? std::string() : *path) + "/cpu.max");
-    }
-  }
-  return usable_cpus(affinityCpus, cpuMax);
 }
 
 }  // namespace zenta

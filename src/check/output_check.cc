@@ -2,6 +2,7 @@
 
 #include <filesystem>
 
+#include "base/file_system.h"
 #include "base/paths.h"
 
 namespace zenta {
@@ -19,10 +20,10 @@ void check_outputs(Report& report, const std::vector<std::string>& outputs, bool
 
 void check_output_folder(Report& report, const std::string& folder) {
   std::error_code error;
-  if (std::filesystem::exists(folder, error)) return;
+  if (std::filesystem::exists(fs_path(folder), error)) return;
   std::string path = folder;
-  while (path.size() > 1 && path.back() == '/') path.pop_back();
-  std::filesystem::path parent = std::filesystem::path(path).parent_path();
+  while (path.size() > 1 && separates_folders(path.back())) path.pop_back();
+  std::filesystem::path parent = fs_path(path).parent_path();
   if (parent.empty()) parent = ".";
   if (std::filesystem::is_directory(parent, error)) return;
   report.warning({folder, 0}, "the folder " + folder +

@@ -1,10 +1,10 @@
 #include <string>
 #include <vector>
 
+#include "base/process_start.h"
 #include "cli/run.h"
 
 int main(int argc, char** argv) {
-  std::vector<std::string> args;
-  for (int i = 1; i < argc; ++i) args.emplace_back(argv[i]);
+  const std::vector<std::string> args = zenta::start_process(argc, argv);
   return zenta::run_zenta(args);
 }

@@ -6,6 +6,7 @@
 #include "base/charset.h"
 #include "base/console.h"
 #include "base/fatal.h"
+#include "base/file_system.h"
 #include "base/tab_stops.h"
 #include "base/text.h"
 #include "config/web_keys.h"
@@ -315,7 +316,7 @@ std::vector<std::string_view> key_texts() {
 }
 
 Configuration read_configuration(const std::string& path, ConfigObserver* observer) {
-  std::FILE* file = std::fopen(path.c_str(), "rb");
+  std::FILE* file = open_file(path, "rb");
   if (file == nullptr) fatal_exit(201, "cannot open file %s ", path.c_str());
   struct Closer {
     std::FILE* file;

@@ -1,7 +1,5 @@
 #include "guess/guess_run.h"
 
-#include <sys/stat.h>
-
 #include <algorithm>
 #include <cerrno>
 #include <cstdio>
@@ -9,6 +7,8 @@
 
 #include "base/console.h"
 #include "base/fatal.h"
+#include "base/file_system.h"
+#include "base/held_text.h"
 #include "guess/config_text.h"
 #include "guess/groups.h"
 #include "guess/layout_guess.h"
@@ -24,33 +24,26 @@ namespace {
 /// answered instead of reported.
 class HeldErrors {
  public:
-  HeldErrors() : stream_(open_memstream(&text_, &size_)), saved_(console().err) {
-    if (stream_ != nullptr) console().err = stream_;
+  HeldErrors() : saved_(console().err) {
+    if (held_.stream() != nullptr) console().err = held_.stream();
   }
-  ~HeldErrors() {
-    release();
-    std::free(text_);
-  }
+  ~HeldErrors() { release(); }
   HeldErrors(const HeldErrors&) = delete;
   HeldErrors& operator=(const HeldErrors&) = delete;
 
   /// Writes what was held to the console's error stream after all.
   void report() {
-    release();
-    if (text_ != nullptr) std::fwrite(text_, 1, size_, console().err);
+    const std::string text = release();
+    std::fwrite(text.data(), 1, text.size(), console().err);
   }
 
  private:
-  void release() {
-    if (stream_ == nullptr) return;
-    std::fclose(stream_);
-    stream_ = nullptr;
+  std::string release() {
     console().err = saved_;
+    return held_.finish();
   }
 
-  char* text_ = nullptr;
-  std::size_t size_ = 0;
-  std::FILE* stream_;
+  HeldText held_;
   std::FILE* saved_;
 };
 
@@ -95,9 +88,7 @@ void run_guess(const std::string& fileListName, std::FILE* configOut, const Samp
   open_file_list(fileListName, reader, scan);
   const char* path = scan.fileListPath.c_str();
   progress(" guessing the layout of %s ", path);
-  struct stat status;
-  const std::int64_t size =
-      stat(path, &status) == 0 ? static_cast<std::int64_t>(status.st_size) : 0;
+  const std::int64_t size = std::max<std::int64_t>(file_size(scan.fileListPath), 0);
   const ListSample sample = read_sample(reader, size, limits);
   if (sample.readError != 0) {
     // As the scan would: a list that cannot be read is no list without structure.

@@ -1,7 +1,6 @@
 #include "html/book_folder.h"
 
 #include <fcntl.h>
-#include <sys/stat.h>
 
 #include <cerrno>
 #include <cstdio>
@@ -9,6 +8,7 @@
 #include <system_error>
 
 #include "base/fatal.h"
+#include "base/file_system.h"
 #include "base/paths.h"
 
 namespace zenta {
@@ -21,21 +21,18 @@ constexpr const char* kMarkText =
     "This folder is a web book written by ZENTA. ZENTA replaces it whole on its next run.\n";
 
 bool exists_nofollow(const std::string& path) {
-  struct stat info;
-  return lstat(path.c_str(), &info) == 0;
+  return path_kind(path, false) != PathKind::None;
 }
 
 bool has_mark(const std::string& folder) {
-  struct stat info;
-  if (lstat(folder.c_str(), &info) != 0 || !S_ISDIR(info.st_mode)) return false;
-  const std::string mark = folder + "/" + kBookMarkName;
-  return lstat(mark.c_str(), &info) == 0 && S_ISREG(info.st_mode);
+  if (path_kind(folder, false) != PathKind::Folder) return false;
+  return path_kind(folder + "/" + kBookMarkName, false) == PathKind::Regular;
 }
 
 /// True when `path` lies inside `folder` once links are resolved.
 bool lies_inside(const std::string& path, const fs::path& folder) {
   std::error_code error;
-  const fs::path resolved = fs::weakly_canonical(path, error);
+  const fs::path resolved = fs::weakly_canonical(fs_path(path), error);
   if (error) return false;
   auto part = resolved.begin();
   for (auto f = folder.begin(); f != folder.end(); ++f, ++part) {
@@ -48,7 +45,7 @@ bool lies_inside(const std::string& path, const fs::path& folder) {
 /// as a leftover is removed again by the next run.
 void remove_folder(const std::string& folder) {
   std::error_code ignored;
-  fs::remove_all(folder, ignored);
+  fs::remove_all(fs_path(folder), ignored);
 }
 
 bool exchange(const std::string& from, const std::string& to) {
@@ -87,7 +84,7 @@ void BookFolder::check() const {
 void BookFolder::check_one(const std::string& folder) const {
   if (!exists_nofollow(folder)) return;
   std::error_code error;
-  const fs::path resolved = fs::canonical(folder, error);
+  const fs::path resolved = fs::canonical(fs_path(folder), error);
   if (!error) {
     for (const std::string& input : registered_inputs()) {
       if (lies_inside(input, resolved))
@@ -101,11 +98,10 @@ void BookFolder::start_building() {
   if (exists_nofollow(building_)) remove_folder(building_);
   if (exists_nofollow(aside_)) remove_folder(aside_);
   errno = 0;
-  if (mkdir(building_.c_str(), 0777) != 0)
-    fatal_exit(141, "cannot create folder %s", building_.c_str());
+  if (!make_folder(building_)) fatal_exit(141, "cannot create folder %s", building_.c_str());
   buildingExists_ = true;
   const std::string mark = building_ + "/" + kBookMarkName;
-  std::FILE* file = std::fopen(mark.c_str(), "wb");
+  std::FILE* file = open_file(mark, "wb");
   // A folder without its mark would never be removed by a later run: it counts as not made.
   const bool written = file != nullptr && std::fputs(kMarkText, file) >= 0;
   const bool closed = file != nullptr && std::fclose(file) == 0;
@@ -115,7 +111,7 @@ void BookFolder::start_building() {
 void BookFolder::swap_in() {
   errno = 0;
   if (!exists_nofollow(target_)) {
-    if (std::rename(building_.c_str(), target_.c_str()) != 0)
+    if (!rename_path(building_, target_))
       fatal_exit(142, "cannot replace folder %s", target_.c_str());
     buildingExists_ = false;
     return;
@@ -137,11 +133,10 @@ void BookFolder::swap_in() {
 
 void BookFolder::swap_aside() {
   errno = 0;
-  if (std::rename(target_.c_str(), aside_.c_str()) != 0)
-    fatal_exit(142, "cannot replace folder %s", target_.c_str());
-  if (std::rename(building_.c_str(), target_.c_str()) != 0) {
+  if (!rename_path(target_, aside_)) fatal_exit(142, "cannot replace folder %s", target_.c_str());
+  if (!rename_path(building_, target_)) {
     const int savedErrno = errno;
-    std::rename(aside_.c_str(), target_.c_str());
+    rename_path(aside_, target_);
     errno = savedErrno;
     fatal_exit(142, "cannot replace folder %s", target_.c_str());
   }

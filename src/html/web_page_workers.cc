@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "base/charset.h"
+#include "base/file_system.h"
 #include "base/output_file.h"
 #include "reading/reading_host.h"
 #include "reading/worker_readers.h"
@@ -60,7 +61,7 @@ class WebPageWorkers::PageFileSink final : public ChunkSink {
 
   void open(const std::string& path) {
     errno = 0;
-    file_ = std::fopen(path.c_str(), "wb");
+    file_ = open_file(path, "wb");
     if (file_ == nullptr) fail();
     // The page's buffer is written whole, straight through.
     std::setvbuf(file_, nullptr, _IONBF, 0);

@@ -1,12 +1,11 @@
 #include "index/file_date.h"
 
-#include <langinfo.h>
-#include <sys/stat.h>
-
 #include <cerrno>
-#include <clocale>
 #include <cstdio>
 #include <ctime>
+
+#include "base/file_system.h"
+#include "base/local_date.h"
 
 namespace zenta {
 
@@ -89,14 +88,11 @@ std::string format_list_date(const std::tm& date, const std::string& localeDateF
 }
 
 int file_list_date(const std::string& path, std::string& text) {
-  struct stat status;
-  if (stat(path.c_str(), &status) != 0) return errno != 0 ? errno : EIO;
-  tzset();
+  std::time_t modified;
+  if (const int error = modification_time(path, modified); error != 0) return error;
   std::tm local;
-  if (localtime_r(&status.st_mtime, &local) == nullptr) return errno != 0 ? errno : EOVERFLOW;
-  std::setlocale(LC_TIME, "");
-  const char* localeFormat = nl_langinfo(D_FMT);
-  text = format_list_date(local, localeFormat != nullptr ? localeFormat : "");
+  if (!local_time(modified, local)) return errno;
+  text = format_list_date(local, locale_date_format());
   return 0;
 }
 

@@ -1,9 +1,8 @@
 #include "index/file_list.h"
 
-#include <sys/stat.h>
-
 #include <cstring>
 
+#include "base/file_system.h"
 #include "base/tab_stops.h"
 
 namespace zenta {
@@ -23,7 +22,7 @@ FileListReader::~FileListReader() {
 
 bool FileListReader::open(const std::string& path) {
   close();
-  file_ = std::fopen(path.c_str(), "rb");
+  file_ = open_file(path, "rb");
   if (file_ == nullptr) return false;
   // Our own buffer does the buffering; the stream's would only copy the bytes once more.
   std::setvbuf(file_, nullptr, _IONBF, 0);
@@ -45,9 +44,7 @@ void FileListReader::close() {
 
 bool FileListReader::same_file_as(const FileListReader& other) const {
   if (file_ == nullptr || other.file_ == nullptr) return false;
-  struct stat mine, theirs;
-  if (fstat(fileno(file_), &mine) != 0 || fstat(fileno(other.file_), &theirs) != 0) return false;
-  return mine.st_dev == theirs.st_dev && mine.st_ino == theirs.st_ino;
+  return same_open_file(file_, other.file_);
 }
 
 bool FileListReader::fill() {

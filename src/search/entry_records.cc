@@ -1,9 +1,9 @@
 #include "search/entry_records.h"
 
-#include <sys/stat.h>
 
 #include <cerrno>
 
+#include "base/file_system.h"
 #include "search/file_failure.h"
 #include "search/script_file.h"
 #include "search/script_string.h"
@@ -50,7 +50,7 @@ void EntryRecords::finish() {
 
 void EntryRecords::write_chunk() {
   const std::string chunkFolder = folder_ + "/e" + std::to_string(folder_of(chunk_));
-  if (chunk_ % (2 * kFilesPerFolder) < 2 && mkdir(chunkFolder.c_str(), 0777) != 0 &&
+  if (chunk_ % (2 * kFilesPerFolder) < 2 && !make_folder(chunkFolder) &&
       errno != EEXIST) {
     fail_file(141, "cannot create folder " + chunkFolder);
   }

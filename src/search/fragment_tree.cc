@@ -6,6 +6,7 @@
 #include <cstring>
 #include <limits>
 
+#include "base/file_system.h"
 #include "search/entry_set.h"
 #include "search/file_failure.h"
 #include "search/posting_code.h"
@@ -556,7 +557,7 @@ void FragmentTree::take_in(Part part) {
   // The part's files are whole: they take their numbers now, while later parts are made.
   for (std::int64_t k = 0; k < part.files; ++k) {
     const std::string from = folder_ + "/" + part.name + std::to_string(k) + ".part";
-    if (std::rename(from.c_str(), file_path(first + k).c_str()) != 0) {
+    if (!rename_path(from, file_path(first + k))) {
       fail_file(131, "cannot rename " + from + " ");
     }
   }

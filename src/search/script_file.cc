@@ -2,12 +2,13 @@
 
 #include <cerrno>
 
+#include "base/file_system.h"
 #include "search/file_failure.h"
 
 namespace zenta::search {
 
 ScriptFile::ScriptFile(std::string path) : path_(std::move(path)) {
-  file_ = std::fopen(path_.c_str(), "wb");
+  file_ = open_file(path_, "wb");
   if (file_ == nullptr) fail_file(122, "cannot open " + path_ + " ");
   // Texts come whole or in large pieces: they go straight to the file, without a buffer of
   // the library's (which would also ask the system for the file's block size first).

@@ -1,7 +1,6 @@
 #include "search/search_index_writer.h"
 
 #include <malloc.h>
-#include <sys/stat.h>
 
 #include <algorithm>
 #include <cerrno>
@@ -9,6 +8,7 @@
 #include <mutex>
 
 #include "base/fatal.h"
+#include "base/file_system.h"
 #include "search/fold_table.h"
 #include "search/script_file.h"
 #include "search/script_string.h"
@@ -87,7 +87,7 @@ SearchIndexWriter::~SearchIndexWriter() {
 
 void SearchIndexWriter::make_index_folder() {
   if (folderMade_) return;
-  if (mkdir(indexFolder_.c_str(), 0777) != 0 && errno != EEXIST) {
+  if (!make_folder(indexFolder_) && errno != EEXIST) {
     fatal_exit(141, "cannot create folder %s", indexFolder_.c_str());
   }
   folderMade_ = true;

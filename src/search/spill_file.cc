@@ -4,6 +4,7 @@
 #include <cerrno>
 #include <cstring>
 
+#include "base/file_system.h"
 #include "search/file_failure.h"
 
 namespace zenta::search {
@@ -14,7 +15,7 @@ constexpr std::size_t kBufferSize = 8 << 10;
 
 SpillFile::SpillFile(std::string path)
     : path_(std::move(path)), written_(new char[kWriteBufferSize]) {
-  file_ = std::fopen(path_.c_str(), "w+b");
+  file_ = open_file(path_, "w+b");
   if (file_ == nullptr) fail_file(122, "cannot open " + path_ + " ");
   std::setvbuf(file_, nullptr, _IONBF, 0);  // both ways buffered here
 }
@@ -63,7 +64,7 @@ int SpillFile::get_byte() {
   if (next_ == buffer_.size()) {
     if (file_ == nullptr) {
       if (!present_) return EOF;
-      file_ = std::fopen(path_.c_str(), "rb");
+      file_ = open_file(path_, "rb");
       if (file_ == nullptr) fail_file(117, "error reading file " + path_);
       std::setvbuf(file_, nullptr, _IONBF, 0);
       if (readAt_ > 0 && fseeko(file_, static_cast<off_t>(readAt_), SEEK_SET) != 0) {
@@ -137,7 +138,7 @@ void SpillFile::append_bytes(std::string* out, std::size_t size) {
 void SpillFile::remove() {
   if (file_ != nullptr) std::fclose(file_);
   file_ = nullptr;
-  if (present_ && owned_) std::remove(path_.c_str());
+  if (present_ && owned_) remove_file(path_);
   present_ = false;
   buffer_.clear();
   buffer_.shrink_to_fit();

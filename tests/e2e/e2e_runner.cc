@@ -593,8 +593,15 @@ int run_case(const std::string& binaryArg, const std::string& caseArg) {
     std::map<std::string, std::string> envMap = {
         {"PATH", pathVar}, {"HOME", work}, {"LANG", "C"}, {"TZ", "UTC"}};
     // A whole suite can run with a thread count and sanitizer options set by its caller.
-    for (const char* name : {"ZENTA_THREADS", "ASAN_OPTIONS", "UBSAN_OPTIONS", "TSAN_OPTIONS"}) {
+    // A cross-built program runs under its emulator, which keeps its settings (wine's folder).
+    for (const char* name : {"ZENTA_THREADS", "ASAN_OPTIONS", "UBSAN_OPTIONS", "TSAN_OPTIONS",
+                             "WINEPREFIX", "WINEDEBUG"}) {
       if (const char* value = std::getenv(name); value != nullptr) envMap[name] = value;
+    }
+    // wine, with HOME set to the scratch folder, would set up a whole prefix of its own there.
+    if (std::getenv("ZENTA_E2E_EMULATOR") != nullptr && envMap.count("WINEPREFIX") == 0) {
+      if (const char* home = std::getenv("HOME"); home != nullptr)
+        envMap["WINEPREFIX"] = std::string(home) + "/.wine";
     }
     if (exists_nofollow(caseDir + "/env")) {
       for (const std::string& line : read_lines(read_case_file_or_empty(caseDir + "/env"))) {
@@ -624,7 +631,29 @@ int run_case(const std::string& binaryArg, const std::string& caseArg) {
 
     const Tree inputs = snapshot(work);
 
-    RunResult r = run_process(binary, args, env, work, stdoutPath, stderrPath, timeout);
+    // ZENTA_E2E_EMULATOR: the words of a command that runs the program (a cross build's).
+    std::string program = binary;
+    std::vector<std::string> programArgs = args;
+    if (const char* emulator = std::getenv("ZENTA_E2E_EMULATOR"); emulator != nullptr) {
+      std::vector<std::string> words;
+      std::string word;
+      for (const char* c = emulator;; ++c) {
+        if (*c == ' ' || *c == '\0') {
+          if (!word.empty()) words.push_back(word);
+          word.clear();
+          if (*c == '\0') break;
+        } else {
+          word += *c;
+        }
+      }
+      if (!words.empty()) {
+        program = find_in_path(words[0], pathVar);
+        programArgs.assign(words.begin() + 1, words.end());
+        programArgs.push_back(binary);
+        programArgs.insert(programArgs.end(), args.begin(), args.end());
+      }
+    }
+    RunResult r = run_process(program, programArgs, env, work, stdoutPath, stderrPath, timeout);
 
     Failures failures;
     if (r.timedOut) {
@@ -640,6 +669,17 @@ int run_case(const std::string& binaryArg, const std::string& caseArg) {
     auto gotStdout = read_bytes(stdoutPath);
     auto gotStderr = read_bytes(stderrPath);
     if (!gotStdout || !gotStderr) setup_fail("cannot read the captured output streams");
+    // ZENTA_E2E_CONSOLE_CRLF=1: the console of the program's system ends its lines with CR LF.
+    if (const char* crlf = std::getenv("ZENTA_E2E_CONSOLE_CRLF"); crlf != nullptr && *crlf == '1') {
+      for (std::string* stream : {&*gotStdout, &*gotStderr}) {
+        std::string lf;
+        for (std::size_t i = 0; i < stream->size(); ++i) {
+          if ((*stream)[i] == '\r' && i + 1 < stream->size() && (*stream)[i + 1] == '\n') continue;
+          lf += (*stream)[i];
+        }
+        *stream = lf;
+      }
+    }
     compare_bytes(failures, "stdout", expectedStdout, *gotStdout);
     compare_bytes(failures, "stderr", expectedStderr, *gotStderr);
 

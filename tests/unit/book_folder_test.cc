@@ -28,9 +28,14 @@ void make_book(const ScratchDir& dir, const std::string& name, const std::string
 
 TEST(WebBookFolder, NamedAfterTheIpfFileWithHtmlInPlaceOfItsExtension) {
   EXPECT_EQ(web_book_folder_name("files.lst"), "files-html");
-  EXPECT_EQ(web_book_folder_name("lists/mybbs.lst"), "lists/mybbs-html");
   EXPECT_EQ(web_book_folder_name("C:\\lists\\mybbs.lst"), "mybbs-html");
+#ifdef _WIN32  // the slash separates folders as the backslash does
+  EXPECT_EQ(web_book_folder_name("lists/mybbs.lst"), "mybbs-html");
+  EXPECT_EQ(web_book_folder_name("lists.d/files"), "files-html");
+#else
+  EXPECT_EQ(web_book_folder_name("lists/mybbs.lst"), "lists/mybbs-html");
   EXPECT_EQ(web_book_folder_name("lists.d/files"), "lists.d/files-html");
+#endif
 }
 
 class Swap : public ::testing::TestWithParam<SwapMethod> {};

@@ -386,6 +386,7 @@ TEST_F(ConfigurationFile, MissingFileEndsTheRunWithError201AndTheSystemText) {
   EXPECT_EQ(console_.err(), "\n error 201: cannot open file " + path + " \n " + std::strerror(ENOENT) + "\n");
 }
 
+#ifndef _WIN32  // Windows cannot open a folder as a file: the run ends at the open instead
 TEST_F(ConfigurationFile, ReadErrorEndsTheRunWithError209) {
   const std::string path = dir_.file("a-directory");
   std::filesystem::create_directory(path);
@@ -393,6 +394,7 @@ TEST_F(ConfigurationFile, ReadErrorEndsTheRunWithError209) {
   EXPECT_EQ(console_.out(), " reading " + path + " ");
   EXPECT_EQ(console_.err(), "\n error 209: error reading file " + path + "\n " + std::strerror(EISDIR) + "\n");
 }
+#endif
 
 }  // namespace
 }  // namespace zenta

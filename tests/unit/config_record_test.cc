@@ -66,6 +66,7 @@ TEST(ConfigRecord, EveryLineWithItsKindKeyAndFileLine) {
   EXPECT_EQ(seen, expected);
 }
 
+#ifndef _WIN32  // a stream of the test's own that fails (fopencookie) is glibc's
 // A stream that gives its text and then fails with EIO, as a file on a failing disk does.
 struct FailingAfter {
   std::string text;
@@ -97,6 +98,7 @@ TEST(ConfigRecord, LinesBeforeAReadErrorAreShownBeforeTheRunEndsWith209) {
   EXPECT_EQ(console.err(), "\n error 209: error reading file zenta.cfg\n " +
                                std::string(std::strerror(EIO)) + "\n");
 }
+#endif
 
 }  // namespace
 }  // namespace zenta

@@ -10,6 +10,7 @@
 #include <optional>
 #include <string>
 
+#include "base/local_date.h"
 #include "test_support.h"
 
 namespace zenta {
@@ -59,6 +60,31 @@ TEST(FormatListDate, FollowsTheLocalesOrderAndSeparatorWithTwoDigitFields) {
   }
 }
 
+// Windows gives the user's short date as a picture: it is read in the same order of day,
+// month and year, with the same separator, as the locale's format on Linux.
+TEST(FormatListDate, ReadsWindowsShortDatePicturesInTheirOrder) {
+  struct PictureCase {
+    const char* picture;
+    const char* format;
+    std::string expected;  // of 1997-12-24
+  };
+  const PictureCase cases[] = {
+      {"M/d/yyyy", "%m/%d/%Y", "12/24/97"},    // en-US
+      {"dd.MM.yyyy", "%d.%m.%Y", "24.12.97"},  // de-DE
+      {"yyyy-MM-dd", "%Y-%m-%d", "97-12-24"},  // sv-SE
+      {"d/M/yy", "%d/%m/%y", "24/12/97"},
+      {"dd'.'MM'.'yy", "%d.%m.%y", "24.12.97"},
+      {"100% d-M-y", "100%% %d-%m-%y", "24-12-97"},
+      {"dd MMM yyyy", "%d MMM %Y", "invalid country info"},  // the month by its name
+      {"dddd", "dddd", "invalid country info"},
+  };
+  for (const PictureCase& c : cases) {
+    EXPECT_EQ(date_format_of_picture(c.picture), c.format) << c.picture;
+    EXPECT_EQ(format_list_date(date(1997, 12, 24), date_format_of_picture(c.picture)), c.expected)
+        << c.picture;
+  }
+}
+
 /// Sets TZ and the locale variables for one test and puts them back afterwards.
 class TimeSettings {
  public:
@@ -98,7 +124,8 @@ class TimeSettings {
 
 std::string file_written_at(const ScratchDir& dir, std::time_t when) {
   const std::string path = dir.write("FILES.LST", "list\n");
-  const timeval times[2] = {{when, 0}, {when, 0}};
+  const auto seconds = static_cast<decltype(timeval::tv_sec)>(when);
+  const timeval times[2] = {{seconds, 0}, {seconds, 0}};
   EXPECT_EQ(utimes(path.c_str(), times), 0);
   return path;
 }

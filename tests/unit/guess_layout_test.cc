@@ -121,7 +121,7 @@ TEST(GuessLayout, ANameLineBeyondTheSampleWithoutTheTagDropsIt) {
   area("Fonts", "Area: Fonts");
   ScratchDir dir;
   const std::string path = dir.write("list.lst", list);
-  std::FILE* out = std::tmpfile();
+  std::FILE* out = testing::temporary_file();
   ASSERT_NE(out, nullptr);
   std::string progress;
   {

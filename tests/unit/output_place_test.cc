@@ -4,6 +4,9 @@
 
 #include <string>
 
+#include "base/file_system.h"
+#include "test_support.h"
+
 namespace zenta {
 namespace {
 
@@ -32,6 +35,30 @@ TEST(OutputPlace, PutsEveryOutputIntoTheFolderUnderItsLastComponent) {
         << (c.folder ? c.folder : "(none)") << " " << c.name;
   }
 }
+
+#ifdef _WIN32
+// /o with a folder that ends in a backslash, as Windows writes folders.
+TEST(OutputPlace, TakesAFolderEndedByABackslashOnWindows) {
+  const PlaceCase cases[] = {
+      {"book\\", "files.are", "book\\files.are"},
+      {"C:\\out\\", "lists\\files.ipf", "C:\\out\\files.ipf"},
+      {"book\\", "lists/zenta01.ipf", "book\\zenta01.ipf"},
+  };
+  for (const PlaceCase& c : cases) EXPECT_EQ(OutputPlace(c.folder).path_for(c.name), c.expected);
+
+  testing::ScratchDir dir;
+  const std::string folder = dir.path() +
+                             "\\b\xC3\xBC"
+                             "cher\\";
+  const OutputPlace place(folder);
+  place.check_folder();
+  place.create_folder();
+  EXPECT_EQ(path_kind(dir.path() + "/b\xC3\xBC"
+                                   "cher"),
+            PathKind::Folder);
+  place.create_folder();  // a folder that is there already is taken as it is
+}
+#endif
 
 }  // namespace
 }  // namespace zenta

@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 
+#include "base/paths.h"
 #include "config/config_reader.h"
 #include "ends_run.h"
 #include "index/listings.h"
@@ -70,8 +71,8 @@ struct Outcome {
   std::string groups;
 };
 
-Outcome render(const ScratchDir& dir, const std::string& list, unsigned workers,
-               bool omitUndefined, const std::string& keys) {
+Outcome render(const ScratchDir& dir, const std::string& list, unsigned workers, bool omitUndefined,
+               const std::string& keys) {
   const std::string listPath = dir.write("list.lst", list);
   const std::string configPath = dir.write("list.cfg", keys + kConfig);
   Outcome outcome;
@@ -89,9 +90,12 @@ Outcome render(const ScratchDir& dir, const std::string& list, unsigned workers,
     write_document(options, config, scan, reader, "", workers);
   });
   outcome.console = console.out() + "|" + console.err();
-  outcome.ipf = read_file(dir.file("list.ipf"));
-  outcome.areas = read_file(dir.file("list.are"));
-  outcome.groups = read_file(dir.file("list.txt"));
+  // The outputs are named after the list, which on Windows puts them in the working folder.
+  const std::string stem = output_stem(listPath);
+  outcome.ipf = read_file(stem + ".ipf");
+  outcome.areas = read_file(stem + ".are");
+  outcome.groups = read_file(stem + ".txt");
+  for (const char* extension : {".ipf", ".are", ".txt"}) std::remove((stem + extension).c_str());
   return outcome;
 }
 

@@ -549,6 +549,7 @@ TEST_F(AreaScan, NulBytesCutTheTextButNotTheOffsets) {
   EXPECT_EQ(areas(), (std::vector<Area>{{"N", "_group undefined", 4}, {"Z", "_group undefined", 29}}));
 }
 
+#ifndef _WIN32  // Windows has no named pipes in the file system
 TEST_F(AreaScan, ListWithoutPositionsEndsTheRunWithError108) {
   const std::string path = dir_.file("pipe");
   ASSERT_EQ(mkfifo(path.c_str(), 0600), 0);
@@ -566,7 +567,9 @@ TEST_F(AreaScan, ListWithoutPositionsEndsTheRunWithError108) {
   EXPECT_EQ(code, 108);
   EXPECT_EQ(console_.err(), "\n error 108: cannot get filepos in " + path + "\n " + std::strerror(ESPIPE) + "\n");
 }
+#endif
 
+#ifndef _WIN32  // Windows cannot open a folder as a file: the run ends at the open instead
 TEST_F(AreaScan, ReadErrorEndsTheRunWithError109) {
   const std::string path = dir_.file("a-directory");
   std::filesystem::create_directory(path);
@@ -578,6 +581,7 @@ TEST_F(AreaScan, ReadErrorEndsTheRunWithError109) {
   EXPECT_EQ(console_.out(), "\n reading " + path + " ");
   EXPECT_EQ(console_.err(), "\n error 109: error reading file " + path + "\n " + std::strerror(EISDIR) + "\n");
 }
+#endif
 
 // ---------------------------------------------------------------- opening the file list
 

@@ -3,6 +3,7 @@
 #include <sys/stat.h>
 
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <map>
 #include <sstream>
@@ -49,8 +50,9 @@ std::map<std::string, std::string> files_of(const std::string& folder) {
 
 // Removes a book's folder written by a test.
 void remove_folder(const std::string& folder) {
-  std::string command = "rm -rf '" + folder + "'";
-  ASSERT_EQ(std::system(command.c_str()), 0);
+  std::error_code error;
+  std::filesystem::remove_all(folder, error);
+  ASSERT_FALSE(error) << error.message();
 }
 
 // Leaves of 2 KiB by default, so that the book has split prefixes and shared leaves.

@@ -8,8 +8,25 @@
 #include <stdexcept>
 
 #include "base/console.h"
+#include "base/file_system.h"
+
+#ifdef _WIN32
+#include <windows.h>
+#endif
 
 namespace zenta::testing {
+
+std::FILE* temporary_file() {
+#ifdef _WIN32
+  wchar_t folder[MAX_PATH + 1];
+  wchar_t name[MAX_PATH + 1];
+  if (GetTempPathW(MAX_PATH + 1, folder) == 0 || GetTempFileNameW(folder, L"zt", 0, name) == 0)
+    return nullptr;
+  return _wfopen(name, L"w+bTD");
+#else
+  return std::tmpfile();
+#endif
+}
 
 ScratchDir::ScratchDir() {
   std::string pattern = (std::filesystem::temp_directory_path() / "zenta-test-XXXXXX").string();
@@ -24,13 +41,13 @@ ScratchDir::~ScratchDir() {
 
 std::string ScratchDir::write(const std::string& name, const std::string& bytes) const {
   std::string full = file(name);
-  std::ofstream out(full, std::ios::binary);
+  std::ofstream out(fs_path(full), std::ios::binary);  // the UTF-8 name on every system
   out << bytes;
   return full;
 }
 
 std::string read_file(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
+  std::ifstream in(fs_path(path), std::ios::binary);
   if (!in) return "<missing>";
   std::ostringstream content;
   content << in.rdbuf();
@@ -49,7 +66,10 @@ static std::string read_stream(void* stream) {
 }
 
 CapturedConsole::CapturedConsole()
-    : savedOut_(console().out), savedErr_(console().err), out_(std::tmpfile()), err_(std::tmpfile()) {
+    : savedOut_(console().out),
+      savedErr_(console().err),
+      out_(temporary_file()),
+      err_(temporary_file()) {
   console().out = static_cast<std::FILE*>(out_);
   console().err = static_cast<std::FILE*>(err_);
 }
@@ -61,7 +81,11 @@ CapturedConsole::~CapturedConsole() {
   std::fclose(static_cast<std::FILE*>(err_));
 }
 
-std::string CapturedConsole::out() const { return read_stream(out_); }
-std::string CapturedConsole::err() const { return read_stream(err_); }
+std::string CapturedConsole::out() const {
+  return read_stream(out_);
+}
+std::string CapturedConsole::err() const {
+  return read_stream(err_);
+}
 
 }  // namespace zenta::testing

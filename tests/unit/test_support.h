@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdio>
 #include <string>
 
 namespace zenta::testing {
@@ -21,6 +22,10 @@ class ScratchDir {
  private:
   std::string path_;
 };
+
+/// A temporary file open for update, removed as it is closed: std::tmpfile, which on Windows
+/// makes its files in the root of the drive and may fail there.
+std::FILE* temporary_file();
 
 /// The whole content of a file, or "<missing>" when it cannot be read.
 std::string read_file(const std::string& path);
