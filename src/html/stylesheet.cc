@@ -76,7 +76,7 @@ form.search input { flex: 1 1 auto; min-width: 0; max-width: 24rem; font: inheri
 .results .term code { font-size: 0.9rem; }
 .results .area { color: var(--quiet); white-space: nowrap; }
 #search-status.incomplete { border-left: 3px solid var(--link); padding-left: 0.5rem; }
-@media (max-width: 40rem) {
+@media screen and (max-width: 40rem) {
   body { padding: 0.4rem 0.6rem 1.5rem; }
   .files thead { position: absolute; width: 1px; height: 1px; overflow: hidden;
     clip-path: inset(50%); white-space: nowrap; }

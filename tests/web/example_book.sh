@@ -6,7 +6,8 @@
 # tools installed in the folder given next (install_tools.sh) and also write the book of the
 # list in boxes/ (boxes and rulers, long names and lines, an empty area, a trailer):
 # "fit" measures every page of all these books at four widths, "axe" runs axe-core on the
-# example's and the boxes' books, "filter" tries the boxes' filter box, and "shots DIR"
+# example's and the boxes' books, "filter" tries the boxes' filter box, "print" its table
+# printed, and "shots DIR"
 # saves the README's screenshots of the example's book in DIR.
 set -euo pipefail
 zenta=$(realpath "$1")
@@ -21,7 +22,7 @@ e2e_books=()
 while IFS= read -r -d '' book; do e2e_books+=("$book"); done < <(
   find "$here/../e2e/cases" -path '*/expected/files/*' -type d -name '*-html' -print0 | sort -z)
 case "$mode" in
-  fit|axe|filter|shots)
+  fit|axe|filter|print|shots)
     tools=$(realpath "$1")
     shift
     mkdir "$scratch/boxes"
@@ -35,6 +36,7 @@ case "$mode" in
   fit) chromium_check fit "$scratch/files-html" "$scratch/boxes/files-html" "${e2e_books[@]}" ;;
   axe) chromium_check axe "$scratch/files-html" "$scratch/boxes/files-html" ;;
   filter) chromium_check filter "$scratch/boxes/files-html" ;;
+  print) chromium_check print "$scratch/boxes/files-html" ;;
   shots) chromium_check shots "$scratch/files-html" "$(realpath "$1")" ;;
   *) echo "example_book.sh: unknown mode $mode" >&2; exit 2 ;;
 esac

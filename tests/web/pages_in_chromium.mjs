@@ -4,6 +4,8 @@
 //   axe BOOK...      axe-core finds no violation of its default rules on any page, at 390 and
 //                    1366 px, in the light and the dark scheme
 //   filter BOOK      the filter box of the book's first area page (the boxes list's book)
+//   print BOOK       the book's first area page printed on narrow and wide paper keeps its
+//                    table, with the header row repeated on every sheet
 //   shots BOOK DIR   the README's screenshots: contents and an area page on a desktop, an
 //                    area page on a phone
 // Usage: node pages_in_chromium.mjs TOOLS_FOLDER MODE ARGUMENTS...
@@ -136,6 +138,30 @@ async function filter(page, book) {
   await page.setJavaScriptEnabled(true);
 }
 
+// Printed, the table stays a table whatever the paper's width (the phone layout is for
+// screens): the header row repeats on every sheet and names and details do not wrap.
+async function print(page, book) {
+  const area = path.join(book, "area-001.html");
+  for (const width of [390, 1366]) {
+    await open(page, area, width);
+    await page.emulateMediaType("print");
+    const seen = await page.evaluate(() => {
+      const style = (selector) => getComputedStyle(document.querySelector(selector));
+      return {
+        thead: style("table.files thead").display,
+        row: style("table.files tbody tr").display,
+        name: style("table.files td.name").whiteSpace,
+        details: style("table.files td.details").whiteSpace,
+        rowBreak: style("table.files tbody tr").breakInside,
+      };
+    });
+    await page.emulateMediaType(null);
+    expect(seen.thead === "table-header-group" && seen.row === "table-row" &&
+           seen.name === "nowrap" && seen.details === "pre" && seen.rowBreak === "avoid",
+           "printed at " + width + " px the header row repeats and cells keep whole: " + JSON.stringify(seen));
+  }
+}
+
 async function shots(page, book, folder) {
   fs.mkdirSync(folder, { recursive: true });
   await open(page, path.join(book, "index.html"), 1280);
@@ -163,6 +189,7 @@ try {
   if (mode === "fit") await fit(page, rest);
   else if (mode === "axe") await axe(page, rest);
   else if (mode === "filter") await filter(page, rest[0]);
+  else if (mode === "print") await print(page, rest[0]);
   else if (mode === "shots") await shots(page, rest[0], rest[1]);
   else throw new Error("unknown mode " + mode);
 } finally {
