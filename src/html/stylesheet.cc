@@ -44,6 +44,7 @@ pre { overflow-x: auto; margin: 0.8rem 0; }
 pre:focus-visible, div.table:focus-visible { outline: 2px solid var(--link); }
 .quiet, .count { color: var(--quiet); }
 p.count { margin: 0.1rem 0 0.3rem; }
+main > p { max-width: 40em; }
 .pager { display: flex; flex-wrap: wrap; gap: 0.4rem 1.2rem; padding: 0.4rem 0;
   border-bottom: 1px solid var(--rule); }
 footer .pager { border-bottom: 0; border-top: 1px solid var(--rule); }

@@ -1,6 +1,7 @@
 // Opens web books written by ZENTA from file:// in Debian's headless Chromium (driven by
 // puppeteer-core, which never brings a browser of its own) and checks them:
-//   fit BOOK...      no page of the books is wider than the window at 320, 390, 768, 1366 px
+//   fit BOOK...      no page of the books is wider than the window at 320, 390, 768, 1366 px,
+//                    and no line of running text much longer than 80 characters
 //   axe BOOK...      axe-core finds no violation of its default rules on any page, at 390 and
 //                    1366 px, in the light and the dark scheme
 //   filter BOOK      the filter box of the book's first area page (the boxes list's book)
@@ -40,17 +41,38 @@ async function open(page, file, width, scheme = "light") {
   await page.goto(pathToFileURL(file).href, { waitUntil: "load" });
 }
 
+// The paragraphs and descriptions whose lines hold more than about 80 characters of their
+// own text (a line's width over the text's average character width), as "characters: text".
+function runningTextTooLong(page) {
+  return page.evaluate(() => {
+    const measure = document.createElement("canvas").getContext("2d");
+    const found = [];
+    for (const element of document.querySelectorAll("main p, table.files td:nth-child(3)")) {
+      const text = element.innerText.trim();
+      if (text.length < 90) continue;
+      measure.font = getComputedStyle(element).font;
+      const characters = Math.round(element.clientWidth / (measure.measureText(text).width / text.length));
+      if (characters > 85) found.push(characters + ": " + text.slice(0, 40));
+    }
+    return found;
+  });
+}
+
 async function fit(page, books) {
   for (const book of books) {
     for (const file of pagesOf(book)) {
       const wide = [];
+      const longLines = [];
       for (const width of [320, 390, 768, 1366]) {
         await open(page, file, width);
         const { scroll, inner } = await page.evaluate(() => ({
           scroll: document.documentElement.scrollWidth, inner: window.innerWidth }));
         if (scroll > inner) wide.push(width + " px: " + scroll);
+        if (width >= 768) longLines.push(...(await runningTextTooLong(page)).map((t) => width + " px: " + t));
       }
       expect(wide.length === 0, file + " fits every window" + (wide.length ? " (" + wide.join(", ") + ")" : ""));
+      expect(longLines.length === 0, file + " keeps running text to lines of about 80 characters" +
+             (longLines.length ? " (" + longLines.join("; ") + ")" : ""));
     }
   }
 }
