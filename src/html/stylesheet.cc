@@ -86,6 +86,7 @@ form.search input { flex: 1 1 auto; min-width: 0; max-width: 24rem; font: inheri
     border-top: 1px solid var(--rule); padding: 0.3rem 0; }
   .files td { border: 0; padding: 0; box-sizing: border-box; }
   .files .name { white-space: normal; min-width: 0; }
+  .files .details { white-space: nowrap; }
   .files td:nth-child(3), .files .other { flex: 1 0 100%; }
   .files td:nth-child(3) { padding-left: 1rem; }
 }

@@ -1,7 +1,8 @@
 // Opens web books written by ZENTA from file:// in Debian's headless Chromium (driven by
 // puppeteer-core, which never brings a browser of its own) and checks them:
 //   fit BOOK...      no page of the books is wider than the window at 320, 390, 768, 1366 px,
-//                    and no line of running text much longer than 80 characters
+//                    no line of running text much longer than 80 characters, and on a
+//                    phone each file's name and details on one line, its description below
 //   axe BOOK...      axe-core finds no violation of its default rules on any page, at 390 and
 //                    1366 px, in the light and the dark scheme
 //   filter BOOK      the filter box of the book's first area page (the boxes list's book)
@@ -58,19 +59,44 @@ function runningTextTooLong(page) {
   });
 }
 
+// The file rows on a phone whose name and details, with single blanks between words, would
+// fit the row's width but stand on two lines, or whose description is not below them.
+function phoneRowsApart(page) {
+  return page.evaluate(() => {
+    const measure = document.createElement("canvas").getContext("2d");
+    const found = [];
+    for (const row of document.querySelectorAll("table.files tbody tr[id]")) {
+      const [name, details, description] = row.cells;
+      measure.font = getComputedStyle(name).font;
+      const together = name.textContent + " " + details.textContent.trim().replace(/\s+/g, " ");
+      const top = name.getBoundingClientRect();
+      if (measure.measureText(together).width <= row.clientWidth &&
+          Math.abs(details.getBoundingClientRect().top - top.top) > 1)
+        found.push(together);
+      else if (description.textContent !== "" && description.getBoundingClientRect().top < top.bottom - 1)
+        found.push("the description of " + name.textContent + " beside it");
+    }
+    return found;
+  });
+}
+
 async function fit(page, books) {
   for (const book of books) {
     for (const file of pagesOf(book)) {
       const wide = [];
       const longLines = [];
+      const split = [];
       for (const width of [320, 390, 768, 1366]) {
         await open(page, file, width);
         const { scroll, inner } = await page.evaluate(() => ({
           scroll: document.documentElement.scrollWidth, inner: window.innerWidth }));
         if (scroll > inner) wide.push(width + " px: " + scroll);
+        if (width <= 390) split.push(...(await phoneRowsApart(page)).map((t) => width + " px: " + t));
         if (width >= 768) longLines.push(...(await runningTextTooLong(page)).map((t) => width + " px: " + t));
       }
       expect(wide.length === 0, file + " fits every window" + (wide.length ? " (" + wide.join(", ") + ")" : ""));
+      expect(split.length === 0, file + " shows a file's name and details on one line on a phone" +
+             (split.length ? " (" + split.join("; ") + ")" : ""));
       expect(longLines.length === 0, file + " keeps running text to lines of about 80 characters" +
              (longLines.length ? " (" + longLines.join("; ") + ")" : ""));
     }
