@@ -48,6 +48,7 @@ main > p { max-width: 40em; }
 .pager { display: flex; flex-wrap: wrap; gap: 0.4rem 1.2rem; padding: 0.4rem 0;
   border-bottom: 1px solid var(--rule); }
 footer .pager { border-bottom: 0; border-top: 1px solid var(--rule); }
+.pager a, .groups li { min-width: 0; overflow-wrap: anywhere; }
 .trail { margin: 0.4rem 0 0; color: var(--quiet); }
 .groups ul { display: flex; flex-wrap: wrap; gap: 0.2rem 1.2rem; list-style: none;
   padding: 0; margin: 0.6rem 0; }
