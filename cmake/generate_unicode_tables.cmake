@@ -1,7 +1,7 @@
 # Writes the search's character tables from the Unicode Character Database, run at build time:
 #   cmake -DUCD=/usr/share/unicode -DOUT=unicode_tables.cc -P generate_unicode_tables.cmake
-# From UnicodeData.txt: the runs of word characters (general categories L and Nd) and of space
-# separators (Zs), and every character's canonical decomposition and nonspacing marks (Mn);
+# From UnicodeData.txt: the runs of word characters (general categories L and Nd), of nonspacing
+# marks (Mn) and of space separators (Zs), and every character's canonical decomposition;
 # from CaseFolding.txt: the full case folding (statuses C and F). The folding of a character is
 # its case folding, each character of that fully decomposed, with the nonspacing marks dropped,
 # so that a letter with diacritics folds as the letter without them. A script of CMake's own, so
@@ -53,6 +53,7 @@ macro(close_run name)
   set(${name}_last -1)
 endmacro()
 set(word_last -1)
+set(mark_last -1)
 set(blank_last -1)
 
 read_lines("${UCD}/UnicodeData.txt" data_lines)
@@ -78,6 +79,7 @@ foreach(line IN LISTS data_lines)
   elseif(category STREQUAL "Mn")
     set(mark_${code} TRUE)
     list(APPEND changed ${code})
+    extend_run(mark ${first} ${last})
   endif()
   if(category MATCHES "^(Lu|Ll|Lt|Lm|Lo|Nd)$")
     extend_run(word ${first} ${last})
@@ -91,6 +93,7 @@ foreach(line IN LISTS data_lines)
   endif()
 endforeach()
 close_run(word)
+close_run(mark)
 close_run(blank)
 
 # The code points the folding may change, in order: as decimal numbers, sorted as such.
@@ -144,6 +147,10 @@ const char kVersion[] = \"${version}\";
 const CodeRun kWordRuns[] = {
 ${word_table}};
 const std::size_t kWordRunCount = std::size(kWordRuns);
+
+const CodeRun kMarkRuns[] = {
+${mark_table}};
+const std::size_t kMarkRunCount = std::size(kMarkRuns);
 
 const CodeRun kBlankRuns[] = {
 ${blank_table}};

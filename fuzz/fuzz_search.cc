@@ -1,7 +1,8 @@
 // Fuzz target: the search's text rules on any bytes. A script string holds only printable
 // ASCII and nothing that could end it or the script; every word is non-empty, well-formed
-// UTF-8, made of word characters' foldings and at most kMaxWordBytes long; and a word found
-// again in the folded whole text is found at a character's start.
+// UTF-8, made of the foldings of word characters (and of the marks after them) and at most
+// kMaxWordBytes long; and a word found again in the folded whole text is found at a
+// character's start.
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>

@@ -53,6 +53,11 @@ void header_comments(std::string& out, const LayoutGuess& guess) {
                           "line of an area header and finds " +
                           number(best.trial.areas) + " areas in the sample." +
                           leading_blank_note(best.layout.header));
+  if (!best.headerSpellings.empty()) {
+    append_comment(out, "The headers begin with " + best.headerSpellings +
+                            ", and the tool compares letter case: HEADER is the start that "
+                            "the spellings share.");
+  }
   if (!best.blockShape.empty()) append_comment(out, shape_text(best));
   if (best.trial.emptyAreas > 0) {
     append_comment(out,
@@ -62,6 +67,31 @@ void header_comments(std::string& out, const LayoutGuess& guess) {
                        (best.trial.emptyAreas > static_cast<int>(best.trial.emptyAreaNames.size())
                             ? " and more."
                             : "."));
+  }
+  if (best.trial.looseAreas > 0) {
+    append_comment(
+        out,
+        "Areas of the sample whose names do not read as names (only a number, a "
+        "date or a version, a box's bar, or a file line): " +
+            number(best.trial.looseAreas) + ", " + name_list(best.trial.looseNames) +
+            (best.trial.looseAreas > static_cast<int>(best.trial.looseNames.size()) ? " and more."
+                                                                                    : ".") +
+            " No reading of the sample names them better.");
+  }
+  if (best.trial.repeatedPages > 0) {
+    const int pages = best.trial.repeatedPages;
+    append_comment(out, "The list repeats its header, page by page: " + number(pages) +
+                            (pages == 1 ? " area of the sample has" : " areas of the sample have") +
+                            " the name of the area right before it. Each page is an area of its "
+                            "own, under the same name.");
+  }
+  if (!guess.record.word.empty()) {
+    append_comment(out, "Not HEADER: " + quoted(guess.record.word) + " begins the line after " +
+                            number(guess.record.afterEntries) + " of the " +
+                            number(guess.record.entries) +
+                            " file entries of the sample, the last of an area too: it is the "
+                            "second line of a record of two lines, which the tool reads as an "
+                            "other line.");
   }
   if (guess.hasBlocked) {
     const LayoutReading& other = guess.blocked;
@@ -85,6 +115,14 @@ void header_comments(std::string& out, const LayoutGuess& guess) {
   }
 }
 
+/// What the comment on NAMETAG says of a word that every name begins with.
+std::string shared_word_note(const NameField& name) {
+  if (name.sharedWord.empty()) return {};
+  return " Every name begins with " + quoted(name.sharedWord) +
+         ", which belongs to the names: no number follows it in all of them, as one would "
+         "after a label.";
+}
+
 void name_line_comment(std::string& out, const LayoutReading& best) {
   append_comment(out, "NAMELINE: line " + number(best.layout.nameLine) +
                           " of the header holds the name, e.g. " + quoted(best.exampleNameLine));
@@ -99,7 +137,12 @@ void name_tag_comment(std::string& out, const LayoutGuess& guess) {
                             "scan would end with error 3), so the name is taken from column 1.");
   } else if (!best.layout.nameTag.empty()) {
     append_comment(out, "NAMETAG: every name line has " + quoted(best.layout.nameTag) +
-                            " before the name." + leading_blank_note(best.layout.nameTag));
+                            " before the name." + leading_blank_note(best.layout.nameTag) +
+                            shared_word_note(best.name));
+  } else if (!best.name.numberTag.empty()) {
+    append_comment(out, "No NAMETAG: every name line has " + quoted(best.name.numberTag) +
+                            ", but only a number after it, so the whole line from column 1 "
+                            "names the area.");
   } else {
     append_comment(out,
                    "No NAMETAG: the name lines share no text before the name, so the name "
@@ -114,6 +157,9 @@ void name_length_comment(std::string& out, const LayoutGuess& guess) {
     text +=
         "without NAMETAG the name takes its line from column 1, up to the 80 bytes that "
         "the tool keeps.";
+  } else if (!name.end.empty()) {
+    text += "the name ends before NAMEEND; the longest in the sample has " + number(name.longest) +
+            " bytes, and the tool keeps at most 80.";
   } else if (name.bordered) {
     text += "a border in the same column of every name line ends the name after " +
             number(name.length) + " bytes.";
@@ -126,6 +172,11 @@ void name_length_comment(std::string& out, const LayoutGuess& guess) {
   } else if (name.clean) {
     text += "names run to the end of their line; the longest in the sample has " +
             number(name.longest) + " bytes, and the tool keeps at most 80.";
+    if (name.length > kNameLengthKept)
+      text += name.length == kNameLengthKept + 1
+                  ? std::string(" NAMELEN counts the blank before a name as well.")
+                  : " NAMELEN counts the " + number(name.length - kNameLengthKept) +
+                        " blanks before a name as well.";
   } else {
     text += "the longest name in the sample has " + number(name.longest) +
             " bytes; shorter names keep the decoration that follows them on their line.";
@@ -141,7 +192,8 @@ void column_comments(std::string& out, const LayoutGuess& guess) {
                " lines shaped like file entries (repeated "
                "lines aside) (" +
                percent(column.fitting, column.entries) + ") have a blank in column " +
-               number(dc - 1) + " and fit column " + number(dc) + "; it is the last such column.");
+               number(dc - 1) + " and fit column " + number(dc) + "; it is the last such column" +
+               (column.numeric > 0 ? " where the entries hold text." : "."));
   if (column.continuations > 0) {
     append_comment(out, "Indented lines after entries: " + number(column.continuations) +
                             ", of "
@@ -155,6 +207,13 @@ void column_comments(std::string& out, const LayoutGuess& guess) {
                             number(column.continuationIndent) +
                             " blanks and would no longer "
                             "continue.");
+  }
+  if (column.numeric > 0) {
+    append_comment(out, "Column " + number(column.numeric) + " fits " +
+                            number(column.numericFitting) +
+                            " entry lines too, but what most of them hold from there on is a "
+                            "date or a number without a letter: the field after the "
+                            "description, not its text.");
   }
   if (column.narrower > 0) {
     append_comment(
@@ -170,8 +229,13 @@ void column_comments(std::string& out, const LayoutGuess& guess) {
 
 void groups_section(std::string& out, const std::vector<GuessedGroup>& groups,
                     const GuessContext& context) {
+  std::size_t names = 0;
+  for (const GuessedGroup& group : groups) names += group.areas.size();
+  const std::string underNames =
+      names < context.areasFound ? " (" + number(static_cast<long long>(names)) + " names)" : "";
   append_comment(out, "GROUPS: the " + number(static_cast<long long>(context.areasFound)) +
-                          " areas that a scan of the whole list finds with this layout. One group "
+                          " areas" + underNames +
+                          " that a scan of the whole list finds with this layout. One group "
                           "for each start that two names or more share (a folder, or a first "
                           "word), the rest in one group; rename and regroup them as you like.");
   out += "GROUPS\n";
@@ -261,12 +325,33 @@ std::string configuration_text(const LayoutGuess& guess, const GuessContext& con
   if (!layout.nameTag.empty()) key_line(out, "NAMETAG", layout.nameTag);
   name_length_comment(out, guess);
   key_line(out, "NAMELEN", number(layout.nameLen));
+  if (!layout.nameEnd.empty()) {
+    append_comment(out, "NAMEEND: the name lines end with " + quoted(layout.nameEnd) +
+                            " after a blank, in a column that follows the name (a box as wide "
+                            "as each name), or lack it: the name ends before it, without the "
+                            "box's bar.");
+    key_line(out, "NAMEEND", layout.nameEnd);
+  }
   append_comment(out, "FILESLINE: the file entries of an area begin on line " +
                           number(layout.filesLine) +
                           " of its header block, the line that begins with HEADER counting as 1.");
   key_line(out, "FILESLINE", number(layout.filesLine));
   column_comments(out, guess);
   key_line(out, "DESCRIPTIONCOLUMN", number(layout.descriptionColumn));
+  if (layout.nameWidth > 0) {
+    const NameWidthGuess& width = guess.nameWidth;
+    append_comment(out, "NAMEWIDTH: " + number(width.longLines) +
+                            " lines of the sample begin in column 1 without a blank in column " +
+                            number(kDefaultNameWidth + 1) + " after a name of up to " +
+                            number(kDefaultNameWidth) + " columns, against " +
+                            number(width.shortEntries) + " with one; " + number(width.fitting) +
+                            " of them have a blank in column " + number(layout.nameWidth + 1) +
+                            ": the file names are wider (a catalog number before the name, or "
+                            "long names), and with " +
+                            number(layout.nameWidth) +
+                            " columns for the name these lines are file entries.");
+    key_line(out, "NAMEWIDTH", number(layout.nameWidth));
+  }
   if (!layout.trailer.empty()) {
     append_comment(out, "TRAILER: the first line after the last area's entries begins with " +
                             quoted(layout.trailer) + ", and no other line of the sample does.");

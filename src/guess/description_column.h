@@ -19,12 +19,17 @@ struct ColumnGuess {
   int widerFitting = 0;
   int narrower = 0;  // the start of the field before the description, or 0
   int narrowerFitting = 0;
+  int numeric = 0;  // a larger column that fits but holds dates or numbers, or 0
+  int numericFitting = 0;
 };
 
 /// Finds the column in which descriptions begin: the largest column whose column before is
-/// blank on nine tenths of the entries and that half of the deeply indented lines after
-/// entries still reach (a continuation line needs DESCRIPTIONCOLUMN - 2 blanks).
+/// blank on nine tenths of the entries, where the text of most entries holds a letter
+/// (not a date or a number that follows the description), and that half of the deeply
+/// indented lines after entries still reach (a continuation line needs
+/// DESCRIPTIONCOLUMN - 2 blanks).
 ColumnGuess guess_description_column(const std::vector<std::string_view>& lines,
-                                     const std::vector<LineKind>& kinds);
+                                     const std::vector<LineKind>& kinds,
+                                     std::size_t nameWidth = kDefaultNameWidth);
 
 }  // namespace zenta

@@ -105,6 +105,8 @@ void run_guess(const std::string& fileListName, std::FILE* configOut, const Samp
     fatal_exit(109, "error reading file %s", path);
   }
   LayoutGuess guess = guess_layout(sample);
+  if (!guess.reason.empty())
+    fatal_exit(70, "no area structure found in %s\n %s", path, guess.reason.c_str());
   if (!guess.found) {
     fatal_exit(70,
                "no area structure found in %s\n looked for: a line start that repeats and heads "

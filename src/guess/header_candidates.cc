@@ -14,6 +14,7 @@ constexpr std::size_t kRulerKept = 3;
 constexpr int kMostEntryStarts = 2;  // a header may begin a few entry-shaped lines, no more
 constexpr int kOthersPerContinuation = 4;
 constexpr std::size_t kLookedAtPerKept = 4;
+constexpr long long kNearlyEveryTenths = 8;  // "nearly every entry": eight in ten
 
 /// The part of a line a header may be made of: up to its first control byte, at most
 /// kLongestHeader bytes, without trailing blanks.
@@ -22,6 +23,13 @@ std::string_view header_part(std::string_view line) {
   while (n < line.size() && n < kLongestHeader && static_cast<unsigned char>(line[n]) >= 0x20) ++n;
   while (n > 0 && line[n - 1] == ' ') --n;
   return line.substr(0, n);
+}
+
+/// The start of a text up to the first blank after its first word.
+std::string_view first_word(std::string_view text) {
+  const std::size_t begin = skip_blanks(text);
+  const std::size_t end = text.find(' ', begin);
+  return text.substr(0, end);
 }
 
 std::size_t common_prefix(std::string_view a, std::string_view b) {
@@ -97,7 +105,7 @@ std::string natural_header(std::string_view prefix, const std::vector<std::strin
 std::vector<HeaderCandidate> header_candidates(const std::vector<std::string_view>& lines,
                                                const std::vector<LineKind>& kinds,
                                                const std::vector<SampleSegment>& segments,
-                                               std::size_t limit) {
+                                               std::size_t limit, RecordLine& record) {
   // Every other line with the run of entries that comes after it.
   struct Start {
     std::string_view text;
@@ -163,21 +171,43 @@ std::vector<HeaderCandidate> header_candidates(const std::vector<std::string_vie
   // Cut each to its natural end and keep the first of each text.
   std::vector<HeaderCandidate> best;
   std::unordered_set<std::string> kept;
+  const long long entryLines = std::count(kinds.begin(), kinds.end(), LineKind::Entry);
   // Looking at each costs a pass over the sample: only the first few are looked at.
   const std::size_t looked = std::min(found.size(), limit * kLookedAtPerKept);
   for (std::size_t f = 0; f < looked && best.size() < limit; ++f) {
     HeaderCandidate& candidate = found[f];
     candidate.text = natural_header(candidate.text, lines);
     if (candidate.text.empty() || !kept.insert(candidate.text).second) continue;
+    // A number without a word ("04") begins the lines of a numbered catalog, not areas.
+    if (std::any_of(candidate.text.begin(), candidate.text.end(),
+                    [](char c) { return c >= '0' && c <= '9'; }) &&
+        !std::any_of(candidate.text.begin(), candidate.text.end(),
+                     [](char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }))
+      continue;
     // A start that indented lines after entries share begins descriptions, not areas.
+    // A first word that follows nearly every entry, the last one of an area too, begins
+    // the second line of a record of two lines ("Dwnlds: 6  DL Time ..."), and so does
+    // every longer start: a header comes before the entries of its area instead.
+    const std::string_view word = first_word(candidate.text);
+    int afterEntries = 0;   // lines with that word right after an entry and its continuations
+    int beforeEntries = 0;  // lines with that word right before an entry
     int others = 0;
     int continuations = 0;
     for (std::size_t i = 0; i < lines.size(); ++i) {
+      if (!starts_with(lines[i], word)) continue;
+      if (i > 0 && (kinds[i - 1] == LineKind::Entry || kinds[i - 1] == LineKind::Continuation))
+        ++afterEntries;
+      if (i + 1 < lines.size() && kinds[i + 1] == LineKind::Entry) ++beforeEntries;
       if (!starts_with(lines[i], candidate.text)) continue;
       if (kinds[i] == LineKind::Continuation) ++continuations;
       if (kinds[i] == LineKind::Other) ++others;
     }
     if (continuations * kOthersPerContinuation > others) continue;
+    if (afterEntries * 10LL >= entryLines * kNearlyEveryTenths && afterEntries > beforeEntries) {
+      if (record.word.empty())
+        record = {std::string(word), afterEntries, static_cast<int>(entryLines)};
+      continue;
+    }
     candidate.lines = lines_starting_with(candidate.text, lines);
     best.push_back(std::move(candidate));
   }

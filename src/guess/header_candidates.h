@@ -15,13 +15,21 @@ struct HeaderCandidate {
   int entryBlocks = 0;  // runs of entries that such a line comes before
 };
 
+/// A line start left out because it begins the second line of records of two lines.
+struct RecordLine {
+  std::string word;      // empty when there was none
+  int afterEntries = 0;  // entries that a line with it follows
+  int entries = 0;       // entries of the sample
+};
+
 /// Line starts shared by several lines that are neither entries nor continuations, each
 /// cut back to its natural end (see natural_header), best first by the number of runs of
-/// entries they head; at most `limit` of them.
+/// entries they head; at most `limit` of them. A start whose first word follows nearly
+/// every entry is left out and named in `record`.
 std::vector<HeaderCandidate> header_candidates(const std::vector<std::string_view>& lines,
                                                const std::vector<LineKind>& kinds,
                                                const std::vector<SampleSegment>& segments,
-                                               std::size_t limit);
+                                               std::size_t limit, RecordLine& record);
 
 /// A shared line start cut to what a person would write: no trailing blanks, a ruler of
 /// varying length as its first three bytes, not inside a word that goes on in some line,

@@ -60,6 +60,25 @@ std::string describe_block_line(const std::vector<std::string_view>& lines,
   return "text that differs";
 }
 
+/// The spellings of the header lines' first word when they differ only in letter case
+/// ("VOLUME" and "Volume"), quoted; else empty.
+std::string spellings_of_first_word(const std::vector<std::string_view>& lines,
+                                    const std::vector<std::size_t>& headers) {
+  std::vector<std::string_view> words;
+  for (const std::size_t h : headers) {
+    std::string_view word = lines[h].substr(0, stripped_length(lines[h]));
+    word = word.substr(0, word.find(' ', skip_blanks(word)));
+    if (std::find(words.begin(), words.end(), word) == words.end()) words.push_back(word);
+  }
+  if (words.size() < 2) return {};
+  for (const std::string_view word : words) {
+    if (folded_case(word) != folded_case(words[0])) return {};
+  }
+  std::string text;
+  for (const std::string_view word : words) text += (text.empty() ? "" : " and ") + quoted(word);
+  return text;
+}
+
 bool same_counts(const TrialResult& a, const TrialResult& b) {
   return a.namedEntries == b.namedEntries && a.areas == b.areas && a.emptyAreas == b.emptyAreas &&
          a.others == b.others && a.falseEntries == b.falseEntries && a.swallowed == b.swallowed;
@@ -69,8 +88,8 @@ bool same_counts(const TrialResult& a, const TrialResult& b) {
 /// header block, with the name line that serves best for each.
 bool read_with_header(const std::vector<std::string_view>& lines,
                       const std::vector<LineKind>& kinds, const ListSample& sample,
-                      const std::string& header, int descriptionColumn, LayoutReading& best,
-                      LayoutReading& blocked) {
+                      const std::string& header, int descriptionColumn, std::int32_t nameWidth,
+                      LayoutReading& best, LayoutReading& blocked) {
   std::vector<LayoutReading> readings;
   for (int filesLine = 1; filesLine <= kLongestHeaderBlock; ++filesLine) {
     const std::vector<std::size_t> headers =
@@ -87,8 +106,9 @@ bool read_with_header(const std::vector<std::string_view>& lines,
         nameLines.push_back(lines[h + k - 1]);
         if (kinds[h + k - 1] == LineKind::Entry) ++entryShaped;
       }
-      // File entries are no name lines.
-      if (entryShaped * 2 > headers.size()) continue;
+      // File entries are no name lines: a header line that is a file line in more than a
+      // tenth of the blocks is the first line of the entries.
+      if (entryShaped * 10 > headers.size()) continue;
       NameField field = find_name_field(nameLines);
       // Names that end by themselves beat names cut at a shared blank, which beat names
       // that carry decoration.
@@ -105,12 +125,15 @@ bool read_with_header(const std::vector<std::string_view>& lines,
     reading.layout.nameLine = nameLine;
     reading.layout.nameTag = bestField.tag;
     reading.layout.nameLen = bestField.length;
+    reading.layout.nameEnd = bestField.end;
     reading.layout.filesLine = filesLine;
     reading.layout.descriptionColumn = descriptionColumn;
+    reading.layout.nameWidth = nameWidth;
     reading.name = bestField;
     reading.trial = run_trial(lines, kinds, sample.segments, reading.layout);
     // A reading that the list's end breaks is kept aside, to be named if it was the best.
-    if (reading.trial.endsInBlock && reading.trial.namedEntries > blocked.trial.namedEntries)
+    if (reading.trial.endsInBlock &&
+        trial_worth_unfailed(reading.trial) > trial_worth_unfailed(blocked.trial))
       blocked = reading;
     if (reading.trial.scanFails || reading.trial.areas == 0) continue;
     readings.push_back(std::move(reading));
@@ -128,6 +151,7 @@ bool read_with_header(const std::vector<std::string_view>& lines,
   }
   best = std::move(readings[chosen]);
   best.headerLines = lines_starting_with(header, lines);
+  best.headerSpellings = spellings_of_first_word(lines, best.trial.headerLines);
   // The shape of the areas that have entries: banners that begin like headers differ.
   const std::vector<std::size_t>& headers =
       best.trial.filledHeaderLines.empty() ? best.trial.headerLines : best.trial.filledHeaderLines;
@@ -146,6 +170,8 @@ struct TabReading {
   LayoutReading runnerUp;
   LayoutReading blocked;
   ColumnGuess column;
+  NameWidthGuess width;
+  RecordLine record;
   std::string nearest;
 };
 
@@ -154,8 +180,19 @@ TabReading read_sample_with_tabs(const ListSample& sample, int tabSize) {
   result.tabSize = tabSize;
   const ExpandedLines expanded(sample, tabSize);
   const std::vector<std::string_view>& lines = expanded.lines();
-  const std::vector<LineKind> kinds = classify_lines(lines, sample.segments);
-  result.column = guess_description_column(lines, kinds);
+  result.width = guess_name_width(lines);
+  const std::size_t width = result.width.width;
+  std::vector<LineKind> kinds = classify_lines(lines, sample.segments, width);
+  result.column = guess_description_column(lines, kinds, width);
+  // Wide names may hold blanks, so a line of text can pass the wider rule by chance; with
+  // the description column known, an entry needs the blank before it too, as in the tool.
+  if (width > static_cast<std::size_t>(kDefaultNameWidth) && result.column.entries > 0) {
+    kinds = classify_lines(lines, sample.segments, width, result.column.column);
+    result.column = guess_description_column(lines, kinds, width);
+  }
+  // NAMEWIDTH only where names are wider than the 12 columns the tool assumes.
+  const std::int32_t nameWidth =
+      width > static_cast<std::size_t>(kDefaultNameWidth) ? static_cast<std::int32_t>(width) : 0;
   if (result.column.entries == 0) {
     result.nearest =
         "no line looks like a file entry (a name of up to 12 bytes in column 1, "
@@ -163,12 +200,12 @@ TabReading read_sample_with_tabs(const ListSample& sample, int tabSize) {
     return result;
   }
   const std::vector<HeaderCandidate> candidates =
-      header_candidates(lines, kinds, sample.segments, kCandidates);
+      header_candidates(lines, kinds, sample.segments, kCandidates, result.record);
   std::vector<LayoutReading> readings;
   for (const HeaderCandidate& candidate : candidates) {
     LayoutReading reading;
-    if (read_with_header(lines, kinds, sample, candidate.text, result.column.column, reading,
-                         result.blocked))
+    if (read_with_header(lines, kinds, sample, candidate.text, result.column.column, nameWidth,
+                         reading, result.blocked))
       readings.push_back(std::move(reading));
   }
   {
@@ -179,7 +216,7 @@ TabReading read_sample_with_tabs(const ListSample& sample, int tabSize) {
     for (const std::size_t i : order) ranked.push_back(std::move(readings[i]));
     readings = std::move(ranked);
   }
-  if (readings.empty() || readings[0].trial.namedEntries == 0) {
+  if (readings.empty() || trial_worth(readings[0].trial) <= 0) {
     if (!candidates.empty()) {
       result.nearest = "the line start \"" + candidates[0].text + "\" (" +
                        std::to_string(candidates[0].lines) +
@@ -225,6 +262,12 @@ LayoutGuess guess_layout(const ListSample& sample) {
     guess.nearest = "the list is empty";
     return guess;
   }
+  if (sample.loneReturns > sample.lineFeeds) {
+    guess.reason =
+        "its lines end with a carriage return alone (as on a classic Mac OS), and the tool "
+        "reads a line up to a line feed: convert the list first, e.g. with tr '\\r' '\\n'";
+    return guess;
+  }
   if (binary(sample)) {
     guess.nearest =
         "the list holds binary data: " +
@@ -246,7 +289,7 @@ LayoutGuess guess_layout(const ListSample& sample) {
     if (readings[i].found) {
       // Tab sizes give different entry counts: compare the entries themselves.
       if (!readings[chosen].found ||
-          readings[i].best.trial.namedEntries > readings[chosen].best.trial.namedEntries)
+          trial_worth(readings[i].best.trial) > trial_worth(readings[chosen].best.trial))
         chosen = i;
     }
   }
@@ -259,15 +302,19 @@ LayoutGuess guess_layout(const ListSample& sample) {
   guess.best = std::move(reading.best);
   guess.best.tabSize = reading.tabSize;
   guess.hasRunnerUp = reading.hasRunnerUp;
-  if (reading.blocked.trial.namedEntries > guess.best.trial.namedEntries) {
+  if (trial_worth_unfailed(reading.blocked.trial) > trial_worth(guess.best.trial)) {
     guess.hasBlocked = true;
     guess.blocked = std::move(reading.blocked);
   }
   guess.runnerUp = std::move(reading.runnerUp);
   guess.column = reading.column;
+  guess.record = reading.record;
+  guess.nameWidth = reading.width;
 
   const ExpandedLines expanded(sample, reading.tabSize);
-  const std::vector<LineKind> kinds = classify_lines(expanded.lines(), sample.segments);
+  const std::vector<LineKind> kinds =
+      classify_lines(expanded.lines(), sample.segments, reading.width.width,
+                     guess.best.layout.nameWidth > 0 ? guess.column.column : 0);
   const TrailerGuess trailer =
       guess_trailer(expanded.lines(), kinds, sample.segments, guess.best.layout, guess.best.trial);
   guess.best.layout.tabSize = reading.tabSize;

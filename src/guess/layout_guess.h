@@ -5,6 +5,8 @@
 
 #include "config/configuration.h"
 #include "guess/description_column.h"
+#include "guess/header_candidates.h"
+#include "guess/line_kinds.h"
 #include "guess/name_field.h"
 #include "guess/sample.h"
 #include "guess/trial.h"
@@ -20,12 +22,14 @@ struct LayoutReading {
   int headerLines = 0;                  // sample lines that begin with HEADER
   std::vector<std::string> blockShape;  // one text per header line, from line 1
   std::string exampleNameLine;
+  std::string headerSpellings;  // the header word's spellings that differ in case, or empty
 };
 
 /// Everything the guess found in the sample.
 struct LayoutGuess {
   bool found = false;
   std::string nearest;  // when nothing was found: what came closest
+  std::string reason;   // when the list cannot be read as lines at all: why, and what to do
   LayoutReading best;
   bool hasRunnerUp = false;
   LayoutReading runnerUp;  // another header reading that does about as well
@@ -33,6 +37,8 @@ struct LayoutGuess {
   bool hasBlocked = false;
   LayoutReading blocked;  // a better reading that fails: the list ends inside a header block
   ColumnGuess column;
+  RecordLine record;                           // a start left out as the second line of records
+  NameWidthGuess nameWidth;                    // the width of file names
   std::vector<std::pair<int, int>> tabTrials;  // tab size and the entries it gives
   int trailerLine = -1;                        // sample line where TRAILER was seen
   int trailerSeen = 0;

@@ -4,6 +4,7 @@
 #include <unordered_set>
 
 #include "base/text.h"
+#include "guess/area_names.h"
 #include "guess/header_candidates.h"
 
 namespace zenta {
@@ -15,8 +16,46 @@ bool is_letter(char c) {
   return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || static_cast<unsigned char>(c) >= 0x80;
 }
 
+bool is_letter_byte(char c) {
+  return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
+}
+
+/// True when every line, after `at` and the blanks there, goes on with a digit.
+bool numbered_after(const std::vector<std::string_view>& lines, std::size_t at) {
+  return std::all_of(lines.begin(), lines.end(), [&](std::string_view line) {
+    const std::size_t next = skip_blanks(line, at);
+    return next < line.size() && line[next] >= '0' && line[next] <= '9';
+  });
+}
+
 std::string_view trimmed(std::string_view line) {
   return line.substr(0, stripped_length(line));
+}
+
+/// The bar that closes the name lines after a blank, first found after where the name
+/// begins and with a name before it; a line may also lack it altogether (a box left
+/// open). Empty when no line ends so, or one holds the bar elsewhere.
+std::string closing_bar(const std::vector<std::string_view>& nameLines,
+                        const std::vector<std::size_t>& begins) {
+  std::string bar;
+  for (const std::string_view nameLine : nameLines) {
+    const std::string_view line = trimmed(nameLine);
+    if (const std::size_t length = trailing_box_bar(line); length != 0) {
+      bar = std::string(line.substr(line.size() - length));
+      break;
+    }
+  }
+  if (bar.empty()) return {};
+  for (std::size_t i = 0; i < nameLines.size(); ++i) {
+    const std::string_view line = trimmed(nameLines[i]);
+    const std::size_t found = line.find(bar, std::min(begins[i], line.size()));
+    if (found == std::string_view::npos) continue;
+    const std::size_t at = line.size() - bar.size();
+    if (found != at || at < begins[i] + 1 || line[at - 1] != ' ' ||
+        !reads_as_name(line.substr(begins[i], at - begins[i])))
+      return {};
+  }
+  return bar;
 }
 
 /// Index of the byte after the name's text in a line: trailing decoration (no letters or
@@ -29,9 +68,9 @@ std::size_t content_end(std::string_view line, std::size_t begin) {
   }
   return end;
 }
-}  // namespace
 
-std::string common_tag(const std::vector<std::string_view>& nameLines) {
+/// The tag that the lines share from their first byte on.
+std::string shared_start_tag(const std::vector<std::string_view>& nameLines, std::string* wordOut) {
   if (nameLines.empty()) return {};
   std::string_view shared = trimmed(nameLines[0]);
   // A tag holds no control byte, which the configuration could not carry, and fits its
@@ -54,6 +93,20 @@ std::string common_tag(const std::vector<std::string_view>& nameLines) {
       while (!shared.empty() && is_alnum_byte(shared.back())) shared.remove_suffix(1);
     }
   }
+  // Nor inside a name that a dot, a dash or an underscore joins ("-MBUG." of "-MBUG.050"):
+  // the whole of it is the name.
+  if (!shared.empty() && std::string_view(".-_").find(shared.back()) != std::string_view::npos &&
+      std::all_of(nameLines.begin(), nameLines.end(), [&](std::string_view l) {
+        return l.size() > shared.size() && is_alnum_byte(l[shared.size()]);
+      })) {
+    const std::size_t blank = shared.rfind(' ');
+    shared = shared.substr(0, blank == std::string_view::npos ? 0 : blank);
+  }
+  while (!shared.empty() && static_cast<unsigned char>(shared.back()) <= 0x20)
+    shared.remove_suffix(1);
+  // The last word after a blank begins the name ("Commodore" of "Commodore 64" and
+  // "Commodore Sight & Sound"), unless it is a label: it ends with a colon ("Area:"), or
+  // every name goes on with a digit after it ("Directory 01", "Library 12.").
   const std::size_t firstWord = shared.find_first_not_of(' ');
   const std::size_t lastBlank = shared.rfind(' ');
   if (firstWord != std::string_view::npos && lastBlank != std::string_view::npos &&
@@ -61,7 +114,14 @@ std::string common_tag(const std::vector<std::string_view>& nameLines) {
     const std::string_view word = shared.substr(lastBlank + 1);
     const bool nameWord = std::any_of(word.begin(), word.end(), is_alnum_byte);
     const bool pathStart = !word.empty() && word.find_first_not_of("\\/") == std::string_view::npos;
-    if (nameWord || pathStart) shared = shared.substr(0, lastBlank);
+    const bool label =
+        nameWord && !pathStart &&
+        (word.back() == ':' || (std::all_of(word.begin(), word.end(), is_letter_byte) &&
+                                numbered_after(nameLines, shared.size())));
+    if ((nameWord || pathStart) && !label) {
+      if (nameWord && wordOut != nullptr) *wordOut = std::string(word);
+      shared = shared.substr(0, lastBlank);
+    }
   }
   while (!shared.empty() && static_cast<unsigned char>(shared.back()) <= 0x20)
     shared.remove_suffix(1);
@@ -74,9 +134,42 @@ std::string common_tag(const std::vector<std::string_view>& nameLines) {
   return std::string(sameAt ? bare : shared);
 }
 
+}  // namespace
+
+std::string common_tag(const std::vector<std::string_view>& nameLines, std::string* nameWord) {
+  std::string tag = shared_start_tag(nameLines, nameWord);
+  if (!tag.empty() || nameLines.empty()) return tag;
+  // Centred name lines share their text after leading blanks of different lengths; the
+  // scan finds the tag wherever it stands, so it serves when it is the first text of
+  // every line.
+  std::vector<std::string_view> texts;
+  for (const std::string_view line : nameLines) texts.push_back(line.substr(skip_blanks(line)));
+  const std::size_t indent = skip_blanks(nameLines[0]);
+  if (std::all_of(nameLines.begin(), nameLines.end(),
+                  [&](std::string_view l) { return skip_blanks(l) == indent; }))
+    return {};
+  tag = shared_start_tag(texts, nameWord);
+  for (const std::string_view line : nameLines) {
+    if (tag.empty() || line.find(tag) != skip_blanks(line)) return {};
+  }
+  return tag;
+}
+
 NameField find_name_field(const std::vector<std::string_view>& nameLines) {
   NameField field;
-  field.tag = common_tag(nameLines);
+  field.tag = common_tag(nameLines, &field.sharedWord);
+  // A tag that leaves only numbers ("12" and "7" of "Lib 12" and "Lib 7") takes the name
+  // with it: the whole line names the area.
+  if (!field.tag.empty() &&
+      std::none_of(nameLines.begin(), nameLines.end(), [&](std::string_view line) {
+        const std::size_t at = line.find(field.tag);
+        const std::string_view rest =
+            line.substr(at == std::string_view::npos ? 0 : at + field.tag.size());
+        return std::any_of(rest.begin(), rest.end(), is_letter);
+      })) {
+    field.numberTag = field.tag;
+    field.tag.clear();
+  }
   std::vector<std::size_t> begins;
   std::size_t shortestEnd = SIZE_MAX;
   for (const std::string_view line : nameLines) {
@@ -89,18 +182,16 @@ NameField find_name_field(const std::vector<std::string_view>& nameLines) {
   bool sameBegin =
       std::all_of(begins.begin(), begins.end(), [&](std::size_t b) { return b == begin; });
 
-  // A border: the same byte, neither blank nor letter nor digit, in one column of every
-  // line, with a blank before it.
+  // A border: a box's side in one column of every line, with a blank before it and a
+  // name before that (not a number that the bar would leave alone).
   if (sameBegin) {
     for (std::size_t column = begin + 1; column < shortestEnd; ++column) {
       const char border = nameLines[0][column];
-      if (border == ' ' || is_alnum_byte(border)) continue;
+      if (!box_bar_at(nameLines[0], column)) continue;
       const bool everywhere =
           std::all_of(nameLines.begin(), nameLines.end(), [&](std::string_view l) {
-            // The name stands before the border: some text, then a blank.
-            const std::string_view before = l.substr(begin, column - begin);
             return l[column] == border && l[column - 1] == ' ' &&
-                   std::any_of(before.begin(), before.end(), [](char c) { return c != ' '; });
+                   reads_as_name(l.substr(begin, column - begin));
           });
       if (everywhere) {
         field.bordered = true;
@@ -112,6 +203,7 @@ NameField find_name_field(const std::vector<std::string_view>& nameLines) {
   int longestRest = 0;
   int longestContent = 0;  // the longest name's text
   int longestField = 0;    // the same counted from where the name begins, blanks included
+  int blanksBefore = 0;    // the most blanks between the tag and a name
   bool decorated = !nameLines.empty();
   for (std::size_t i = 0; i < nameLines.size(); ++i) {
     const std::string_view line = trimmed(nameLines[i]);
@@ -121,11 +213,32 @@ NameField find_name_field(const std::vector<std::string_view>& nameLines) {
     const std::size_t nameStart = std::min(skip_blanks(line, b), end);
     longestContent = std::max(longestContent, static_cast<int>(end - nameStart));
     longestField = std::max(longestField, static_cast<int>(end - b));
+    blanksBefore = std::max(blanksBefore, static_cast<int>(nameStart - b));
     if (end == line.size()) decorated = false;
   }
   if (field.bordered) {
     field.clean = true;
     field.longest = longestContent;
+    return field;
+  }
+  // A box as wide as each name: NAMEEND ends the name before its closing bar.
+  if (const std::string bar = closing_bar(nameLines, begins); !bar.empty()) {
+    int longestName = 0;
+    int longestBeforeBar = 0;
+    for (std::size_t i = 0; i < nameLines.size(); ++i) {
+      std::string_view line = trimmed(nameLines[i]);
+      if (line.size() >= bar.size() && line.substr(line.size() - bar.size()) == bar)
+        line.remove_suffix(bar.size());
+      const std::string_view before = line.substr(std::min(begins[i], line.size()));
+      longestBeforeBar = std::max(longestBeforeBar, static_cast<int>(before.size()));
+      const std::size_t start = skip_blanks(before);
+      longestName = std::max(longestName, static_cast<int>(trimmed(before).size() - start));
+    }
+    field.end = bar;
+    field.clean = true;
+    field.longest = longestName;
+    field.length =
+        std::max(kNameLengthKept, std::min(longestBeforeBar, kNameLengthKept + blanksBefore));
     return field;
   }
   field.fullLength = std::max(longestField, 1);
@@ -145,9 +258,14 @@ NameField find_name_field(const std::vector<std::string_view>& nameLines) {
                    l[begin + length - 1] != ' ';
           });
       if (!blankEverywhere) continue;
+      // As many names as before the cut (a list in pages repeats them).
       std::unordered_set<std::string_view> names;
-      for (const std::string_view line : nameLines) names.insert(line.substr(begin, length));
-      if (names.size() == nameLines.size()) {
+      std::unordered_set<std::string_view> whole;
+      for (const std::string_view line : nameLines) {
+        names.insert(line.substr(begin, length));
+        whole.insert(trimmed(line));
+      }
+      if (names.size() == whole.size()) {
         field.cut = true;
         field.clean = true;
         field.length = static_cast<int>(length);
@@ -156,12 +274,13 @@ NameField find_name_field(const std::vector<std::string_view>& nameLines) {
       break;
     }
     if (field.cut) return field;
-    field.length = field.fullLength;
+    field.length = std::min(field.fullLength, kNameLengthKept + blanksBefore);
     return field;
   }
-  // Names that run to the end of their line: room for the longest name the tool keeps.
+  // Names that run to the end of their line: room for the longest name the tool keeps, and
+  // for the blanks before it, which NAMELEN counts too; more would be cut all the same.
   field.clean = true;
-  field.length = std::max(longestRest, kNameLengthKept);
+  field.length = std::max(kNameLengthKept, std::min(longestRest, kNameLengthKept + blanksBefore));
   return field;
 }
 

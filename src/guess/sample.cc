@@ -54,11 +54,14 @@ class SampleReader {
 
  private:
   void add_line(std::string_view text, std::string_view raw) {
-    for (const char c : raw) {
-      const auto byte = static_cast<unsigned char>(c);
+    for (std::size_t i = 0; i < raw.size(); ++i) {
+      const auto byte = static_cast<unsigned char>(raw[i]);
       if (byte < 0x20 && !is_text_control(byte)) ++sample_.controlBytes;
       if (byte == '\t') sample_.holdsTabs = true;
+      // A read of 255 bytes may end between a carriage return and its line feed.
+      if (byte == '\r' && i + 1 < raw.size() && raw[i + 1] != '\n') ++sample_.loneReturns;
     }
+    if (!raw.empty() && raw.back() == '\n') ++sample_.lineFeeds;
     spans_.emplace_back(sample_.bytes.size(), text.size());
     sample_.bytes.append(text);
   }

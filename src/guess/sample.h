@@ -28,7 +28,9 @@ struct ListSample {
   std::int64_t sampledBytes = 0;  // bytes of the list that the sample holds
   std::int64_t controlBytes = 0;  // NUL and control bytes that plain text does not hold
   bool holdsTabs = false;
-  int readError = 0;  // errno of a read that failed, 0 when every read succeeded
+  std::int64_t lineFeeds = 0;    // lines that end with a line feed
+  std::int64_t loneReturns = 0;  // carriage returns that no line feed follows
+  int readError = 0;             // errno of a read that failed, 0 when every read succeeded
 };
 
 /// How much of the list the sample takes: its start, a number of windows spread over the

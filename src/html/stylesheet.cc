@@ -10,6 +10,7 @@ const std::string_view kStylesheet = R"css(/* The web book of a file list, writt
   --quiet: #5a5a55;
   --rule: #d9d9d2;
   --link: #0a4f9c;
+  --mark: #fbe38e;
 }
 @media (prefers-color-scheme: dark) {
   :root {
@@ -18,6 +19,7 @@ const std::string_view kStylesheet = R"css(/* The web book of a file list, writt
     --quiet: #a2a29a;
     --rule: #373a40;
     --link: #8cbaff;
+    --mark: #5e4b06;
   }
 }
 html { background: var(--page); color: var(--text); }
@@ -77,6 +79,8 @@ form.search input { flex: 1 1 auto; min-width: 0; max-width: 24rem; font: inheri
 .results li { margin: 0.35rem 0; }
 .results .term code { font-size: 0.9rem; }
 .results .area { color: var(--quiet); white-space: nowrap; }
+.results mark { background: var(--mark); color: inherit; }
+#search-more { font: inherit; margin-left: 1.8rem; }
 #search-status.incomplete { border-left: 3px solid var(--link); padding-left: 0.5rem; }
 @media screen and (max-width: 40rem) {
   body { padding: 0.4rem 0.6rem 1.5rem; }

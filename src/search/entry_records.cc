@@ -24,7 +24,7 @@ void EntryRecords::take(const EntryBatch& batch) {
     records_ += ',';
     append_script_string(records_, e.term);
     records_ += ',';
-    const std::size_t cut = utf8_cut(e.description, kDescriptionStart);
+    const std::size_t cut = utf8_cut(e.description, kDescriptionKept);
     start_.assign(e.description.substr(0, cut));
     if (cut < e.description.size()) start_ += "\u2026";
     append_script_string(records_, start_);
@@ -34,8 +34,11 @@ void EntryRecords::take(const EntryBatch& batch) {
 
 namespace {
 
-// Files handed to the writing threads at once (of about 16 KiB each).
+// Files handed to the writing threads at once (of about 22 KiB each), or fewer when their
+// text passes kBytesAtOnce: a file of long descriptions in escapes takes up to 400 KiB, and
+// each writing thread holds what it was handed.
 constexpr std::size_t kFilesAtOnce = 4;
+constexpr std::size_t kBytesAtOnce = 128 << 10;
 
 }  // namespace
 
@@ -54,11 +57,13 @@ void EntryRecords::write_chunk() {
   std::string text = "ZS.e(" + std::to_string(chunk_) + ",[";
   text += records_;
   text += "]);\n";
+  madeBytes_ += text.size();
   made_.push_back({chunkFolder + "/" + std::to_string(chunk_) + ".js", std::move(text)});
   records_.clear();
-  if (made_.size() == kFilesAtOnce) {
+  if (made_.size() == kFilesAtOnce || madeBytes_ >= kBytesAtOnce) {
     writes_.write_texts(std::move(made_));
     made_.clear();
+    madeBytes_ = 0;
   }
 }
 

@@ -10,7 +10,9 @@
 namespace zenta::search {
 
 /// Writes what a result shows of each entry, kEntriesPerChunk entries a file:
-///   search/e<folder_of(n)>/<n>.js: ZS.e(n, ["anchor", "term", "start of the description", ...]);
+///   search/e<folder_of(n)>/<n>.js: ZS.e(n, ["anchor", "term", "description", ...]);
+/// The description is kept whole up to kDescriptionKept bytes, so that a result can show the
+/// passage where the words searched for stand.
 /// Several can share the work, each on a thread of its own: part `part` of `parts` writes the
 /// files n with n % parts == part, taking their entries from every batch.
 class EntryRecords {
@@ -24,8 +26,8 @@ class EntryRecords {
 
   /// Entries a file holds.
   static constexpr std::uint32_t kEntriesPerChunk = 128;
-  /// Bytes of a description that a result shows at most.
-  static constexpr std::size_t kDescriptionStart = 100;
+  /// Bytes of a description that the records keep at most (a longer one ends in "…").
+  static constexpr std::size_t kDescriptionKept = 1000;
   /// Files a folder holds at most.
   static constexpr std::uint32_t kFilesPerFolder = 128;
 
@@ -47,6 +49,7 @@ class EntryRecords {
   std::string records_;      // its records so far
   std::string start_;
   std::vector<ScriptWrites::File> made_;  // files not yet handed to writes_
+  std::size_t madeBytes_ = 0;             // their text's bytes
   ScriptWrites writes_;
 };
 

@@ -29,7 +29,7 @@ void write_search_page(const std::string& folder, const SearchPageText& text) {
   page +=
       "\">\n<head>\n<meta charset=\"utf-8\">\n"
       "<meta name=\"viewport\" content=\"width=device-width, initial-scale=1\">\n"
-      "<title>Search: ";
+      "<title>Search - ";
   page += text.titleHtml;
   page += "</title>\n";
   page += text.iconLink;

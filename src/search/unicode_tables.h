@@ -33,6 +33,10 @@ extern const char kVersion[];
 extern const CodeRun kWordRuns[];
 extern const std::size_t kWordRunCount;
 
+/// The runs of nonspacing marks (general category Mn), in order.
+extern const CodeRun kMarkRuns[];
+extern const std::size_t kMarkRunCount;
+
 /// The runs of space separators (general category Zs), in order.
 extern const CodeRun kBlankRuns[];
 extern const std::size_t kBlankRunCount;

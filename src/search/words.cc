@@ -38,6 +38,41 @@ bool is_word_char(char32_t c) {
   return words.has(c);
 }
 
+namespace {
+
+// The nonspacing marks of the Basic Multilingual Plane as one bit each (8 KiB), where the
+// signs and punctuation that follow words in most texts are asked about; the rarer ones
+// above it are searched for in the runs.
+class BasicMarks {
+ public:
+  static constexpr char32_t kEnd = 0x10000;
+
+  BasicMarks() {
+    for (std::size_t i = 0; i < unicode::kMarkRunCount; ++i) {
+      const unicode::CodeRun& run = unicode::kMarkRuns[i];
+      for (char32_t c = run.first; c <= run.last && c < kEnd; ++c) bits_.set(c);
+    }
+  }
+  bool has(char32_t c) const { return bits_.test(c); }
+
+ private:
+  std::bitset<kEnd> bits_;
+};
+
+}  // namespace
+
+bool is_word_mark(char32_t c) {
+  if (c < BasicMarks::kEnd) {
+    static const BasicMarks marks;
+    return marks.has(c);
+  }
+  const unicode::CodeRun* const end = unicode::kMarkRuns + unicode::kMarkRunCount;
+  const unicode::CodeRun* const run = std::lower_bound(
+      unicode::kMarkRuns, end, c,
+      [](const unicode::CodeRun& entry, char32_t code) { return entry.last < code; });
+  return run != end && run->first <= c;
+}
+
 bool is_query_blank(char32_t c) {
   switch (c) {
     case U'\t':

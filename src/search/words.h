@@ -22,6 +22,13 @@ inline constexpr std::size_t kMaxWordBytes = 100;
 /// digits (Nd), as the Unicode data the build reads names them.
 bool is_word_char(char32_t c);
 
+/// True for the nonspacing marks (category Mn). A mark that follows a word character, or a mark
+/// that does, continues that word, and the folding drops it (U+0345 folds to ι), so a letter
+/// written as a base and combining marks gives the word its precomposed form gives. A mark
+/// anywhere else (at the start of a text, after a blank or a sign) joins nothing and is passed
+/// over like the other characters that are no part of a word.
+bool is_word_mark(char32_t c);
+
 /// True for the characters at which the page's script splits a query into its parts, those
 /// of JavaScript's \s: the space separators (category Zs), TAB, LF, VT, FF, CR, U+2028,
 /// U+2029 and U+FEFF.
@@ -209,7 +216,7 @@ class WordSplitter {
         const unsigned end = start + static_cast<unsigned>(std::countr_one(words >> start));
         // A byte 0x80 or up (at the start, the word is empty) or a word as long as a window is
         // taken a character at a time, and so is a word followed by such a byte, which may be
-        // a letter of it.
+        // a letter or a mark of it.
         bool slow = end >= kWindow;
         if (slow && start > 0) {  // it may go on past the window: one from its start
           next = base + start;
@@ -249,7 +256,8 @@ class WordSplitter {
       if (folded == 0) break;
       std::size_t next = at;
       const char32_t c = next_code_point(text, next);
-      if (!is_word_char(c)) break;
+      // A word character folds to a byte at least, so n > 0 once the word has begun.
+      if (!is_word_char(c) && (n == 0 || !is_word_mark(c))) break;
       if (n <= kMaxWordBytes) n = static_cast<std::size_t>(put_folded(word_ + n, c) - word_);
       at = next;
     }

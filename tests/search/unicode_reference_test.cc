@@ -1,7 +1,7 @@
 // The tables the build writes from the Unicode Character Database against ICU, on every code
-// point: the word characters, the blanks that split a query and the folding (ICU's full case
-// folding, then its canonical decomposition, without nonspacing marks). ICU is the reference
-// here only; the tool does not use it.
+// point: the word characters, the nonspacing marks that continue a word, the blanks that split
+// a query and the folding (ICU's full case folding, then its canonical decomposition, without
+// nonspacing marks). ICU is the reference here only; the tool does not use it.
 #include <gtest/gtest.h>
 #include <unicode/uchar.h>
 #include <unicode/unorm2.h>
@@ -92,7 +92,11 @@ TEST(UnicodeTables, AgreeWithIcuOnEveryCodePoint) {
     if (order < 0 && assignedByIcu && std::memcmp(age, tables, sizeof(UVersionInfo)) > 0) continue;
     if (order > 0 && !assignedByIcu) continue;
     std::string why;
+    // A mark is no word character to ICU either: it only continues a word, so it is held
+    // against ICU's nonspacing marks on its own.
     if (is_word_char(c) != (u_isalnum(static_cast<UChar32>(c)) != 0)) why += " word character;";
+    if (is_word_mark(c) != (u_charType(static_cast<UChar32>(c)) == U_NON_SPACING_MARK))
+      why += " nonspacing mark;";
     if (is_query_blank(c) != is_blank_by_icu(c)) why += " blank;";
     if (c < 0xD800 || c > 0xDFFF) {
       std::string folded;

@@ -54,6 +54,21 @@ TEST(GuessLayout, OneLayoutPerFixture) {
        0,
        0},
       {"guess-layout-tab-aligned-entries", {"    Library", 1, "Library", 80, "", 3, 17}, 8, 0},
+      {"guess-layout-paged-header-repeats",
+       {"        EXAMPLE BOARD - FILES BY SUBJECT", 3, "Directory", 80, "", 7, 22},
+       0,
+       0},
+      {"guess-layout-records-of-two-lines", {"Area:", 1, "Area:", 80, "", 3, 21}, 0, 0},
+      {"guess-layout-date-after-the-description", {"===", 1, "===", 80, "", 3, 21}, 0, 0},
+      {"guess-layout-catalog-numbers-before-the-names",
+       {"-DISK.", 1, "", 80, "", 3, 30, 0, 20},
+       0,
+       0},
+      {"guess-layout-boxes-as-wide-as-each-name",
+       {"\xba Commodore", 1, "\xba", 80, "", 3, 30, 0, 0, "\xba"},
+       0,
+       0},
+      {"guess-layout-tabs-and-headers-in-two-spellings", {"V", 1, "", 80, "", 3, 25}, 8, 0},
   };
   for (const Case& c : cases) {
     const LayoutGuess guess = guess_file(fixture(c.name));
@@ -66,6 +81,8 @@ TEST(GuessLayout, OneLayoutPerFixture) {
     EXPECT_EQ(layout.trailer, c.layout.trailer) << c.name;
     EXPECT_EQ(layout.filesLine, c.layout.filesLine) << c.name;
     EXPECT_EQ(layout.descriptionColumn, c.layout.descriptionColumn) << c.name;
+    EXPECT_EQ(layout.nameWidth, c.layout.nameWidth) << c.name;
+    EXPECT_EQ(layout.nameEnd, c.layout.nameEnd) << c.name;
     EXPECT_EQ(guess.best.tabSize, c.tabSize) << c.name;
     EXPECT_EQ(guess.best.trial.emptyAreas, c.emptyAreas) << c.name;
   }

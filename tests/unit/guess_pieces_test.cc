@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "guess/area_names.h"
 #include "guess/config_text.h"
 #include "guess/description_column.h"
 #include "guess/groups.h"
@@ -36,10 +37,40 @@ TEST(GuessLines, EntryShape) {
       {"ABCDEFGHIJKLM 123 Thirteen bytes: column 13 is taken\r\n", false},
       {" DOOM.ZIP     1234 Indented\r\n", false},
       {"> Total of 3 files\r\n", false},  // a second word before column 13
+      {"CARDIAC .MWB   4K Padded to its extension\r\n", true},
+      {"CARDIAC .MWBX  4K One byte too long\r\n", false},
       {"DOOM.ZIP     \r\n", false},       // nothing after the name
       {"DOOM.ZIP", false},
   };
   for (const Case& c : cases) EXPECT_EQ(looks_like_entry(c.line), c.entry) << c.line;
+}
+
+TEST(GuessLines, NameWidthWhereMostNamesAreLonger) {
+  // A catalog number before each 8.3 name: the names end in column 20, and the header
+  // lines, which pass the 12-column rule, are fewer.
+  const std::vector<std::string_view> catalog = {
+      "-DISK.002    Games\r\n",
+      "002.01  DOOM    .COM   12K   Shoot them all\r\n",
+      "002.02  TETRIS  .COM    4K   Falling blocks\r\n",
+      "002.03  ADVENTUR.COM   31K   Walk and talk\r\n",
+      "-DISK.001    Tools\r\n",
+      "001.01  PKZIP   .EXE   41K   Packs files\r\n",
+      "001.02  SD      .COM    5K   Sorted directory\r\n",
+  };
+  const NameWidthGuess wide = guess_name_width(catalog);
+  EXPECT_EQ(wide.width, 20u);
+  EXPECT_EQ(wide.shortEntries, 2);
+  EXPECT_EQ(wide.fitting, 5);
+  EXPECT_TRUE(looks_like_entry(catalog[1], 20));
+  EXPECT_FALSE(looks_like_entry(catalog[1]));
+  // 8.3 names with a few lines of text: the 12 columns stay.
+  const std::vector<std::string_view> plain = {
+      "Files of the Example BBS, all areas\r\n",
+      "DOOM.ZIP      1234  Shoot them all\r\n",
+      "TETRIS.ZIP     987  Falling blocks\r\n",
+      "INVENTORY.LBR  123  A name one byte too long\r\n",
+  };
+  EXPECT_EQ(guess_name_width(plain).width, 12u);
 }
 
 TEST(GuessLines, KindsOfLines) {
@@ -97,6 +128,21 @@ TEST(GuessColumn, LastColumnThatTheContinuationsReach) {
   }
 }
 
+TEST(GuessColumn, ADateAfterTheDescriptionIsNotItsStart) {
+  // Every entry has a blank before column 21 and before column 40; from 40 on stand only
+  // dates, so the descriptions begin at 21.
+  const std::vector<std::string_view> lines = {
+      "DOOM.ZIP      1234  Shoot them all     01-02-93\r\n",
+      "TETRIS.ZIP     987  Falling blocks     03-04-94\r\n",
+      "PAC.ZIP        321  Eat the dots       05-06-94\r\n",
+      "LIST.COM      8888  Shows text         07-08-91\r\n",
+  };
+  const std::vector<LineKind> kinds = classify_lines(lines, one_segment(lines.size()));
+  const ColumnGuess guess = guess_description_column(lines, kinds);
+  EXPECT_EQ(guess.column, 21);
+  EXPECT_EQ(guess.numeric, 40);
+}
+
 TEST(GuessHeader, NaturalEnds) {
   const std::vector<std::string_view> lines = {
       "-------------------\r\n",
@@ -118,6 +164,9 @@ TEST(GuessHeader, NaturalEnds) {
 }
 
 TEST(GuessName, TagAndLength) {
+  // Names longer than the 80 bytes kept: NAMELEN takes 80, and the blanks before a name.
+  const std::string longName = "Area: " + std::string(90, 'x') + "\r\n";
+  const std::string indentedLongName = "Area:   " + std::string(90, 'y') + "\r\n";
   struct Case {
     std::vector<std::string_view> nameLines;
     std::string tag;
@@ -134,12 +183,53 @@ TEST(GuessName, TagAndLength) {
        20},
       // Decoration that follows names of different lengths: cut at a blank they share.
       {{"==[ DIR-3 Business news ]=====\r\n", "==[ DIR-4 Tools ]=============\r\n"}, "==[", 6},
+      // A word that every name begins with belongs to the names, unless a number follows
+      // it in all of them; centred name lines share the tag after blanks of any length.
+      {{"=== Commodore Sight & Sound\r\n", "=== Commodore 64\r\n"}, "===", 80},
+      {{"Main Board Directory 01 - Games\r\n", "Main Board Directory 02 - Tools\r\n"},
+       "Main Board Directory",
+       80},
+      {{"        Directory 01 - Games\r\n", "   Directory 02 - Disk and file tools\r\n"},
+       "Directory",
+       80},
+      // A label that ends with a colon stays in the tag; a tag that leaves only numbers
+      // is none.
+      {{"#### Area: Empty\r\n", "#### Area: Kinds\r\n"}, "#### Area:", 80},
+      {{"Lib 12\r\n", "Lib 7\r\n"}, "", 80},
+      {{longName, "Area: Games\r\n"}, "Area:", 81},
+      {{indentedLongName, "Area: Games\r\n"}, "Area:", 83},
   };
   for (const Case& c : cases) {
     const NameField field = find_name_field(c.nameLines);
     EXPECT_EQ(field.tag, c.tag) << c.nameLines[0];
     EXPECT_EQ(field.length, c.length) << c.nameLines[0];
   }
+}
+
+TEST(GuessName, BoxesAsWideAsEachNameEndAtTheirBar) {
+  const NameField boxed =
+      find_name_field({"\xba Commodore Sight & Sound \xba\r\n", "\xba Commodore 64 \xba\r\n"});
+  EXPECT_EQ(boxed.tag, "\xba");
+  EXPECT_EQ(boxed.end, "\xba");
+  EXPECT_EQ(boxed.longest, 23);
+  // A bar that would leave only a number, or one inside a name, ends nothing.
+  EXPECT_EQ(find_name_field({"| 1 |\r\n", "| 12 |\r\n"}).end, "");
+  EXPECT_EQ(find_name_field({"| A | B |\r\n", "| Tools |\r\n"}).end, "");
+}
+
+TEST(GuessName, WhatReadsAsAName) {
+  struct Case {
+    const char* name;
+    bool reads;
+  };
+  const Case cases[] = {
+      {"Games", true},          {"DIR-3", true},      {"1. ASM Utilities", true},
+      {"A", true},              {"04", false},        {"03-12-93", false},
+      {"v1.2", false},          {"1.2.3", false},     {"Sight & Sound \xba", false},
+      {"\xb3 Games", false},    {"Games |", false},   {"Games \xe2\x95\x91", false},
+      {"Caf\xc3\xa9 tools", true},
+  };
+  for (const Case& c : cases) EXPECT_EQ(reads_as_name(c.name), c.reads) << c.name;
 }
 
 TEST(GuessName, LinesThatDifferAndHoldLettersNameAreas) {

@@ -112,6 +112,14 @@ TEST(SearchWords, AsciiNextToOtherBytesAndCutsInsideAFolding) {
       {std::string(62, '-') + "AB\xC3\x98" + "CD", "ab\xC3\xB8" + std::string("cd")},
       {std::string(63, '-') + "\xC3\x98" + "-ab", "\xC3\xB8 ab"},
       {"x" + std::string(126, ' ') + "YZ", "x yz"},
+      // A combining mark (U+0308, two bytes) right after an ASCII word continues it, where a
+      // block or a window ends too, and up to the cut.
+      {std::string(15, 'A') + "\xCC\x88" + "BC d", std::string(15, 'a') + "bc d"},
+      {std::string(62, '-') + "AB\xCC\x88" + "CD", "abcd"},
+      {std::string(63, 'A') + "\xCC\x88" + "b", std::string(63, 'a') + "b"},
+      {a99 + "\xCC\x88" + "bc", a99 + "b"},
+      {std::string(130, 'A') + "\xCC\x88" + "b z", std::string(kMaxWordBytes, 'a') + " z"},
+      {std::string(63, '-') + "\xCC\x88" + "ab", "ab"},
   };
   for (const auto& c : cases) EXPECT_EQ(words_of(c.text), c.words) << c.text;
   EXPECT_EQ(fold_text(a99 + "\xE1\xBA\x9E"), a99 + "s");  // ẞ folds to ss
@@ -274,6 +282,29 @@ TEST(SearchCharacterTable, AgreesWithTheWriterOnEveryCharacter) {
     append_folded(folded, c);
     append_utf8(itself, c);
     ASSERT_EQ(folds[c], folded != itself) << static_cast<unsigned>(c);
+  }
+}
+
+}  // namespace
+}  // namespace zenta::search
+
+namespace zenta::search {
+namespace {
+
+// The page tells a nonspacing mark from its table alone: a character other than a word
+// character that folds to nothing, or to word characters only (U+0345 folds to ι). Should a
+// later Unicode version break that, the page needs the marks in its table.
+TEST(SearchCharacterTable, TellsTheMarksAsTheWriterDoes) {
+  for (char32_t c = 0; c < 0x110000; ++c) {
+    if (c >= 0xD800 && c <= 0xDFFF) continue;
+    std::string folded, itself;
+    append_folded(folded, c);
+    append_utf8(itself, c);
+    bool toWordCharacters = folded != itself && !is_word_char(c);
+    for (std::size_t at = 0; toWordCharacters && at < folded.size();) {
+      toWordCharacters = is_word_char(next_code_point(folded, at));
+    }
+    ASSERT_EQ(toWordCharacters, is_word_mark(c)) << static_cast<unsigned>(c);
   }
 }
 

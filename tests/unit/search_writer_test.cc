@@ -7,9 +7,11 @@
 #include <map>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "ends_run.h"
 #include "search/entry_records.h"
+#include "search/script_string.h"
 #include "search/search_index_writer.h"
 #include "test_support.h"
 
@@ -181,6 +183,44 @@ TEST(SearchIndexWriter, RecordsFilesFillFoldersOf128) {
     EXPECT_EQ(perFolder, expected) << helpers;
     remove_folder(folder);
   }
+}
+
+// A record keeps its description whole up to 1,000 bytes (for the passage a result shows),
+// a longer one cut before the character that would pass them and ended with "…".
+TEST(SearchIndexWriter, RecordsKeepDescriptionsWholeUpTo1000Bytes) {
+  const std::string ue = "\xC3\xBC";  // ü, two bytes
+  const std::string ellipsis = "\xE2\x80\xA6";
+  struct Case {
+    std::string description;
+    std::string kept;
+  };
+  const std::vector<Case> cases = {
+      {std::string(150, 'a') + " zmodem", std::string(150, 'a') + " zmodem"},
+      {std::string(1000, 'b'), std::string(1000, 'b')},
+      {std::string(1001, 'c'), std::string(1000, 'c') + ellipsis},
+      {std::string(999, 'd') + ue + "e", std::string(999, 'd') + ellipsis},
+      {std::string(998, 'f') + ue + "g", std::string(998, 'f') + ue + ellipsis},
+  };
+  char pattern[] = "/tmp/zenta-search-kept-XXXXXX";
+  const std::string folder = mkdtemp(pattern);
+  {
+    SearchIndexWriter writer(folder, 0);
+    writer.begin_area("area-001.html", "Area");
+    for (std::size_t k = 0; k < cases.size(); ++k) {
+      writer.add_entry("F" + std::to_string(k) + ".ZIP", cases[k].description,
+                       "f" + std::to_string(k + 1));
+    }
+    writer.finish({"Book", "style.css", "index.html"});
+  }
+  std::string expected = "ZS.e(0,[";
+  for (std::size_t k = 0; k < cases.size(); ++k) {
+    if (k > 0) expected += ',';
+    expected += "\"f" + std::to_string(k + 1) + "\",\"F" + std::to_string(k) + ".ZIP\",";
+    append_script_string(expected, cases[k].kept);  // escapes what is not ASCII
+  }
+  expected += "]);\n";
+  EXPECT_EQ(files_of(folder)["/search/e0/0.js"], expected);
+  remove_folder(folder);
 }
 
 // A folder of the index that cannot be made on a helper thread (the records' first, where a
