@@ -65,7 +65,10 @@ std::int64_t write_area_page(HtmlFile& page, const AreaPageFrame& frame, std::si
   page.markup("</nav>\n<h1>");
   page.list_text(area.record->name);
   page.markup("</h1>\n</header>\n<main id=\"main\">\n");
-  const FileLink links(frame.fileUrl, area_number(area));
+  // The template is bytes of the configuration, in the list's character set as the names are.
+  std::string fileUrl;
+  page.decode(frame.fileUrl, fileUrl);
+  const FileLink links(fileUrl, area_number(area));
   const std::int32_t nameWidth = reading.layout().nameWidth;
   WebAreaBody body(page, entries, frame.fileUrl.empty() ? nullptr : &links,
                    !frame.filterScripts.empty(),

@@ -46,9 +46,11 @@ pre { overflow-x: auto; margin: 0.8rem 0; }
 pre:focus-visible, div.table:focus-visible { outline: 2px solid var(--link); }
 .quiet, .count { color: var(--quiet); }
 p.count { margin: 0.1rem 0 0.3rem; }
+main > p { max-width: 40em; }
 .pager { display: flex; flex-wrap: wrap; gap: 0.4rem 1.2rem; padding: 0.4rem 0;
   border-bottom: 1px solid var(--rule); }
 footer .pager { border-bottom: 0; border-top: 1px solid var(--rule); }
+.pager a, .groups li { min-width: 0; overflow-wrap: anywhere; }
 .trail { margin: 0.4rem 0 0; color: var(--quiet); }
 .groups ul { display: flex; flex-wrap: wrap; gap: 0.2rem 1.2rem; list-style: none;
   padding: 0; margin: 0.6rem 0; }
@@ -80,7 +82,7 @@ form.search input { flex: 1 1 auto; min-width: 0; max-width: 24rem; font: inheri
 .results mark { background: var(--mark); color: inherit; }
 #search-more { font: inherit; margin-left: 1.8rem; }
 #search-status.incomplete { border-left: 3px solid var(--link); padding-left: 0.5rem; }
-@media (max-width: 40rem) {
+@media screen and (max-width: 40rem) {
   body { padding: 0.4rem 0.6rem 1.5rem; }
   .files thead { position: absolute; width: 1px; height: 1px; overflow: hidden;
     clip-path: inset(50%); white-space: nowrap; }
@@ -89,6 +91,7 @@ form.search input { flex: 1 1 auto; min-width: 0; max-width: 24rem; font: inheri
     border-top: 1px solid var(--rule); padding: 0.3rem 0; }
   .files td { border: 0; padding: 0; box-sizing: border-box; }
   .files .name { white-space: normal; min-width: 0; }
+  .files .details { white-space: nowrap; }
   .files td:nth-child(3), .files .other { flex: 1 0 100%; }
   .files td:nth-child(3) { padding-left: 1rem; }
 }

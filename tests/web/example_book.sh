@@ -1,12 +1,13 @@
 #!/usr/bin/env bash
 # Writes the web book of the example list with the given zenta into a scratch folder and
-# runs a web check on it: example_book.sh ZENTA (browse|check|fit|axe|filter|shots) [more]
+# runs a web check on it: example_book.sh ZENTA (browse|check|fit|axe|filter|print|shots) [more]
 # "browse" opens it in headless Chromium (browse_book.py), "check" checks it and the books of
 # every end-to-end case (check_books.py). The other modes drive Chromium through the npm
 # tools installed in the folder given next (install_tools.sh) and also write the book of the
 # list in boxes/ (boxes and rulers, long names and lines, an empty area, a trailer):
-# "fit" measures every page of all these books at four widths, "axe" runs axe-core on the
-# example's and the boxes' books, "filter" tries the boxes' filter box, and "shots DIR"
+# "fit" measures every page of all these books and of the list in phone/ (details as wide
+# as a phone's line) at four widths, "axe" runs axe-core on the example's and the boxes'
+# books, "filter" tries the boxes' filter box, "print" its table printed, and "shots DIR"
 # saves the README's screenshots of the example's book in DIR.
 set -euo pipefail
 zenta=$(realpath "$1")
@@ -21,20 +22,25 @@ e2e_books=()
 while IFS= read -r -d '' book; do e2e_books+=("$book"); done < <(
   find "$here/../e2e/cases" -path '*/expected/files/*' -type d -name '*-html' -print0 | sort -z)
 case "$mode" in
-  fit|axe|filter|shots)
+  fit|axe|filter|print|shots)
     tools=$(realpath "$1")
     shift
     mkdir "$scratch/boxes"
     cp "$here/boxes/files.lst" "$here/boxes/zenta.cfg" "$scratch/boxes/"
-    (cd "$scratch/boxes" && "$zenta" files.lst "Box BBS" /html >/dev/null) ;;
+    (cd "$scratch/boxes" && "$zenta" files.lst "Box BBS" /html >/dev/null)
+    mkdir "$scratch/phone"
+    cp "$here/phone/files.lst" "$here/phone/zenta.cfg" "$scratch/phone/"
+    (cd "$scratch/phone" && "$zenta" files.lst "Phone BBS" /html >/dev/null) ;;
 esac
 chromium_check() { node "$here/pages_in_chromium.mjs" "$tools" "$@"; }
 case "$mode" in
   browse) python3 "$here/browse_book.py" "$scratch/files-html" "$@" ;;
   check) python3 "$here/check_books.py" "$scratch/files-html" "${e2e_books[@]}" ;;
-  fit) chromium_check fit "$scratch/files-html" "$scratch/boxes/files-html" "${e2e_books[@]}" ;;
+  fit) chromium_check fit "$scratch/files-html" "$scratch/boxes/files-html" "$scratch/phone/files-html" \
+         "${e2e_books[@]}" ;;
   axe) chromium_check axe "$scratch/files-html" "$scratch/boxes/files-html" ;;
   filter) chromium_check filter "$scratch/boxes/files-html" ;;
+  print) chromium_check print "$scratch/boxes/files-html" ;;
   shots) chromium_check shots "$scratch/files-html" "$(realpath "$1")" ;;
   *) echo "example_book.sh: unknown mode $mode" >&2; exit 2 ;;
 esac

@@ -1,9 +1,13 @@
 // Opens web books written by ZENTA from file:// in Debian's headless Chromium (driven by
 // puppeteer-core, which never brings a browser of its own) and checks them:
-//   fit BOOK...      no page of the books is wider than the window at 320, 390, 768, 1366 px
+//   fit BOOK...      no page of the books is wider than the window at 320, 390, 768, 1366 px,
+//                    no line of running text much longer than 80 characters, and on a
+//                    phone each file's name and details on one line, its description below
 //   axe BOOK...      axe-core finds no violation of its default rules on any page, at 390 and
 //                    1366 px, in the light and the dark scheme
 //   filter BOOK      the filter box of the book's first area page (the boxes list's book)
+//   print BOOK       the book's first area page printed on narrow and wide paper keeps its
+//                    table, with the header row repeated on every sheet
 //   shots BOOK DIR   the README's screenshots: contents and an area page on a desktop, an
 //                    area page on a phone
 // Usage: node pages_in_chromium.mjs TOOLS_FOLDER MODE ARGUMENTS...
@@ -38,17 +42,63 @@ async function open(page, file, width, scheme = "light") {
   await page.goto(pathToFileURL(file).href, { waitUntil: "load" });
 }
 
+// The paragraphs and descriptions whose lines hold more than about 80 characters of their
+// own text (a line's width over the text's average character width), as "characters: text".
+function runningTextTooLong(page) {
+  return page.evaluate(() => {
+    const measure = document.createElement("canvas").getContext("2d");
+    const found = [];
+    for (const element of document.querySelectorAll("main p, table.files td:nth-child(3)")) {
+      const text = element.innerText.trim();
+      if (text.length < 90) continue;
+      measure.font = getComputedStyle(element).font;
+      const characters = Math.round(element.clientWidth / (measure.measureText(text).width / text.length));
+      if (characters > 85) found.push(characters + ": " + text.slice(0, 40));
+    }
+    return found;
+  });
+}
+
+// The file rows on a phone whose name and details, with single blanks between words, would
+// fit the row's width but stand on two lines, or whose description is not below them.
+function phoneRowsApart(page) {
+  return page.evaluate(() => {
+    const measure = document.createElement("canvas").getContext("2d");
+    const found = [];
+    for (const row of document.querySelectorAll("table.files tbody tr[id]")) {
+      const [name, details, description] = row.cells;
+      measure.font = getComputedStyle(name).font;
+      const together = name.textContent + " " + details.textContent.trim().replace(/\s+/g, " ");
+      const top = name.getBoundingClientRect();
+      if (measure.measureText(together).width <= row.clientWidth &&
+          Math.abs(details.getBoundingClientRect().top - top.top) > 1)
+        found.push(together);
+      else if (description.textContent !== "" && description.getBoundingClientRect().top < top.bottom - 1)
+        found.push("the description of " + name.textContent + " beside it");
+    }
+    return found;
+  });
+}
+
 async function fit(page, books) {
   for (const book of books) {
     for (const file of pagesOf(book)) {
       const wide = [];
+      const longLines = [];
+      const split = [];
       for (const width of [320, 390, 768, 1366]) {
         await open(page, file, width);
         const { scroll, inner } = await page.evaluate(() => ({
           scroll: document.documentElement.scrollWidth, inner: window.innerWidth }));
         if (scroll > inner) wide.push(width + " px: " + scroll);
+        if (width <= 390) split.push(...(await phoneRowsApart(page)).map((t) => width + " px: " + t));
+        if (width >= 768) longLines.push(...(await runningTextTooLong(page)).map((t) => width + " px: " + t));
       }
       expect(wide.length === 0, file + " fits every window" + (wide.length ? " (" + wide.join(", ") + ")" : ""));
+      expect(split.length === 0, file + " shows a file's name and details on one line on a phone" +
+             (split.length ? " (" + split.join("; ") + ")" : ""));
+      expect(longLines.length === 0, file + " keeps running text to lines of about 80 characters" +
+             (longLines.length ? " (" + longLines.join("; ") + ")" : ""));
     }
   }
 }
@@ -136,6 +186,30 @@ async function filter(page, book) {
   await page.setJavaScriptEnabled(true);
 }
 
+// Printed, the table stays a table whatever the paper's width (the phone layout is for
+// screens): the header row repeats on every sheet and names and details do not wrap.
+async function print(page, book) {
+  const area = path.join(book, "area-001.html");
+  for (const width of [390, 1366]) {
+    await open(page, area, width);
+    await page.emulateMediaType("print");
+    const seen = await page.evaluate(() => {
+      const style = (selector) => getComputedStyle(document.querySelector(selector));
+      return {
+        thead: style("table.files thead").display,
+        row: style("table.files tbody tr").display,
+        name: style("table.files td.name").whiteSpace,
+        details: style("table.files td.details").whiteSpace,
+        rowBreak: style("table.files tbody tr").breakInside,
+      };
+    });
+    await page.emulateMediaType(null);
+    expect(seen.thead === "table-header-group" && seen.row === "table-row" &&
+           seen.name === "nowrap" && seen.details === "pre" && seen.rowBreak === "avoid",
+           "printed at " + width + " px the header row repeats and cells keep whole: " + JSON.stringify(seen));
+  }
+}
+
 async function shots(page, book, folder) {
   fs.mkdirSync(folder, { recursive: true });
   await open(page, path.join(book, "index.html"), 1280);
@@ -163,6 +237,7 @@ try {
   if (mode === "fit") await fit(page, rest);
   else if (mode === "axe") await axe(page, rest);
   else if (mode === "filter") await filter(page, rest[0]);
+  else if (mode === "print") await print(page, rest[0]);
   else if (mode === "shots") await shots(page, rest[0], rest[1]);
   else throw new Error("unknown mode " + mode);
 } finally {

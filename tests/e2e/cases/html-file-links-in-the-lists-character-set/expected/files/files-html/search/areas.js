@@ -1,0 +1,1 @@
+ZS.a(["area-001.html","Utils",0]);
