@@ -21,6 +21,11 @@ bool begins_with_text_beyond(std::string_view line, std::size_t column) {
          stripped_length(line) > column;
 }
 
+/// The text of a line up to its first blank.
+std::string_view first_word(std::string_view line) {
+  return line.substr(0, std::min(line.find_first_of(" \t"), line.size()));
+}
+
 /// The wider rule: a blank in column nameWidth+1 and text after it.
 bool blank_after_wide_name(std::string_view line, std::size_t nameWidth) {
   return line.size() > nameWidth + 1 && line[nameWidth] == ' ' &&
@@ -55,11 +60,18 @@ NameWidthGuess guess_name_width(const std::vector<std::string_view>& lines) {
     if (begins_with_text_beyond(line, kNameColumns + 2))
       ++texts[line.substr(0, stripped_length(line))];
   }
+  // Nor is a line whose first word begins several others (the header of every area,
+  // "directory /pub/games"): each file line has a name of its own.
+  std::unordered_map<std::string_view, int> firstWords;
+  for (const std::string_view line : lines) {
+    if (begins_with_text_beyond(line, kNameColumns + 2)) ++firstWords[first_word(line)];
+  }
   std::vector<std::string_view> longLines;
   for (const std::string_view line : lines) {
     if (!begins_with_text_beyond(line, kNameColumns + 2) ||
         texts[line.substr(0, stripped_length(line))] >= kRecurringText)
       continue;
+    if (!looks_like_entry(line) && firstWords[first_word(line)] > kRecurringText) continue;
     if (looks_like_entry(line)) {
       ++guess.shortEntries;
     } else {
