@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "base/text.h"
+#include "guess/area_names.h"
 
 namespace zenta {
 
@@ -123,6 +124,13 @@ std::string shared_word_note(const NameField& name) {
          "after a label.";
 }
 
+std::string kept_bracket_note(const NameField& name) {
+  if (name.keptBracket == 0) return {};
+  return " The " + quoted(std::string(1, name.keptBracket)) +
+         " before each name stays with it, as the name's first word closes it (\"[12] "
+         "Games\", not \"12] Games\").";
+}
+
 void name_line_comment(std::string& out, const LayoutReading& best) {
   append_comment(out, "NAMELINE: line " + number(best.layout.nameLine) +
                           " of the header holds the name, e.g. " + quoted(best.exampleNameLine));
@@ -138,7 +146,11 @@ void name_tag_comment(std::string& out, const LayoutGuess& guess) {
   } else if (!best.layout.nameTag.empty()) {
     append_comment(out, "NAMETAG: every name line has " + quoted(best.layout.nameTag) +
                             " before the name." + leading_blank_note(best.layout.nameTag) +
-                            shared_word_note(best.name));
+                            shared_word_note(best.name) + kept_bracket_note(best.name));
+  } else if (best.name.keptBracket != 0) {
+    append_comment(out, "No NAMETAG: the name lines share only the bracket that opens each "
+                        "name, so the name is taken from column 1 (leading blanks are "
+                        "skipped)." + kept_bracket_note(best.name));
   } else if (!best.name.numberTag.empty()) {
     append_comment(out, "No NAMETAG: every name line has " + quoted(best.name.numberTag) +
                             ", but only a number after it, so the whole line from column 1 "
@@ -326,10 +338,16 @@ std::string configuration_text(const LayoutGuess& guess, const GuessContext& con
   name_length_comment(out, guess);
   key_line(out, "NAMELEN", number(layout.nameLen));
   if (!layout.nameEnd.empty()) {
-    append_comment(out, "NAMEEND: the name lines end with " + quoted(layout.nameEnd) +
-                            " after a blank, in a column that follows the name (a box as wide "
-                            "as each name), or lack it: the name ends before it, without the "
-                            "box's bar.");
+    if (trailing_box_bar(layout.nameEnd) != 0) {
+      append_comment(out, "NAMEEND: the name lines end with " + quoted(layout.nameEnd) +
+                              " after a blank, in a column that follows the name (a box as "
+                              "wide as each name), or lack it: the name ends before it, "
+                              "without the box's bar.");
+    } else {
+      append_comment(out, "NAMEEND: every name line ends with " + quoted(layout.nameEnd) +
+                              " after a blank, in a column that follows the name: the name "
+                              "ends before that decoration.");
+    }
     key_line(out, "NAMEEND", layout.nameEnd);
   }
   append_comment(out, "FILESLINE: the file entries of an area begin on line " +

@@ -32,9 +32,20 @@ std::string_view trimmed(std::string_view line) {
   return line.substr(0, stripped_length(line));
 }
 
+/// The run of decoration bytes ("===", "***", "--") that ends the text after a blank, or
+/// empty. Dots, brackets and other signs that end words are no decoration.
+std::string_view trailing_decoration(std::string_view text) {
+  std::size_t start = text.size();
+  while (start > 0 && std::string_view("=*-~#+<>").find(text[start - 1]) != std::string_view::npos)
+    --start;
+  if (start == text.size() || start == 0 || text[start - 1] != ' ') return {};
+  return text.substr(start);
+}
+
 /// The bar that closes the name lines after a blank, first found after where the name
 /// begins and with a name before it; a line may also lack it altogether (a box left
-/// open). Empty when no line ends so, or one holds the bar elsewhere.
+/// open). A run of decoration ("=== Directory: Sound ===") closes them as well when every
+/// line ends with it. Empty when no line ends so, or one holds the bar elsewhere.
 std::string closing_bar(const std::vector<std::string_view>& nameLines,
                         const std::vector<std::size_t>& begins) {
   std::string bar;
@@ -45,11 +56,16 @@ std::string closing_bar(const std::vector<std::string_view>& nameLines,
       break;
     }
   }
+  const bool decoration = bar.empty();
+  if (decoration && !nameLines.empty()) bar = trailing_decoration(trimmed(nameLines[0]));
   if (bar.empty()) return {};
   for (std::size_t i = 0; i < nameLines.size(); ++i) {
     const std::string_view line = trimmed(nameLines[i]);
     const std::size_t found = line.find(bar, std::min(begins[i], line.size()));
-    if (found == std::string_view::npos) continue;
+    if (found == std::string_view::npos) {
+      if (decoration) return {};
+      continue;
+    }
     const std::size_t at = line.size() - bar.size();
     if (found != at || at < begins[i] + 1 || line[at - 1] != ' ' ||
         !reads_as_name(line.substr(begins[i], at - begins[i])))
@@ -134,9 +150,32 @@ std::string shared_start_tag(const std::vector<std::string_view>& nameLines, std
   return std::string(sameAt ? bare : shared);
 }
 
-}  // namespace
+/// The tag without an opening bracket that the first word of every name closes ("[" of
+/// "[12] Games"): the name keeps its bracket whole, not "12] Games".
+std::string without_split_bracket(std::string tag, const std::vector<std::string_view>& nameLines) {
+  if (tag.empty()) return tag;
+  const char opening = tag.back();
+  const std::size_t kind = std::string_view("[(<{").find(opening);
+  if (kind == std::string_view::npos) return tag;
+  const char closing = "])>}"[kind];
+  const bool closedByFirstWord =
+      std::all_of(nameLines.begin(), nameLines.end(), [&](std::string_view line) {
+        const std::size_t at = line.find(tag);
+        if (at == std::string_view::npos) return false;
+        const std::size_t begin = skip_blanks(line, at + tag.size());
+        const std::size_t end = line.find_first_of(" \t\r\n", begin);
+        const std::string_view word = line.substr(begin, end - begin);
+        return word.size() > 1 && word.back() == closing;
+      });
+  if (!closedByFirstWord) return tag;
+  tag.pop_back();
+  while (!tag.empty() && static_cast<unsigned char>(tag.back()) <= 0x20) tag.pop_back();
+  return tag;
+}
 
-std::string common_tag(const std::vector<std::string_view>& nameLines, std::string* nameWord) {
+/// The tag that the lines share from their first byte on, or else the text that centred
+/// name lines begin with.
+std::string centred_tag(const std::vector<std::string_view>& nameLines, std::string* nameWord) {
   std::string tag = shared_start_tag(nameLines, nameWord);
   if (!tag.empty() || nameLines.empty()) return tag;
   // Centred name lines share their text after leading blanks of different lengths; the
@@ -155,9 +194,17 @@ std::string common_tag(const std::vector<std::string_view>& nameLines, std::stri
   return tag;
 }
 
+}  // namespace
+
+std::string common_tag(const std::vector<std::string_view>& nameLines, std::string* nameWord) {
+  return without_split_bracket(centred_tag(nameLines, nameWord), nameLines);
+}
+
 NameField find_name_field(const std::vector<std::string_view>& nameLines) {
   NameField field;
-  field.tag = common_tag(nameLines, &field.sharedWord);
+  const std::string shared = centred_tag(nameLines, &field.sharedWord);
+  field.tag = without_split_bracket(shared, nameLines);
+  if (field.tag != shared) field.keptBracket = shared.back();
   // A tag that leaves only numbers ("12" and "7" of "Lib 12" and "Lib 7") takes the name
   // with it: the whole line names the area.
   if (!field.tag.empty() &&
