@@ -4,6 +4,7 @@
 #include <unordered_map>
 
 #include "base/text.h"
+#include "guess/area_names.h"
 
 namespace zenta {
 
@@ -35,6 +36,11 @@ bool blank_after_wide_name(std::string_view line, std::size_t nameWidth) {
 
 bool looks_like_entry(std::string_view line, std::size_t nameWidth) {
   if (line.size() <= kNameColumns + 1 || static_cast<unsigned char>(line[0]) <= 0x20) return false;
+  // A box's side with a centred name in it ("║      Games      ║") is no file name.
+  std::size_t firstWord = 1;
+  while (firstWord < line.size() && static_cast<unsigned char>(line[firstWord]) > 0x20)
+    ++firstWord;
+  if (trailing_box_bar(line.substr(0, firstWord)) == firstWord) return false;
   if (nameWidth > kNameColumns) return blank_after_wide_name(line, nameWidth);
   std::size_t word = 1;
   while (word < line.size() && static_cast<unsigned char>(line[word]) > 0x20) ++word;
