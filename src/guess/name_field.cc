@@ -194,10 +194,44 @@ std::string centred_tag(const std::vector<std::string_view>& nameLines, std::str
   return tag;
 }
 
+char folded(char c) {
+  return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+}
+
+/// For labels spelled in two cases ("FILE AREA:" and "File Area:"), the text from the
+/// last byte in which they differ through the colon that ends them, the same in every
+/// line (":"); empty when the lines share no such label.
+std::string label_end_tag(const std::vector<std::string_view>& nameLines) {
+  if (nameLines.size() < 2) return {};
+  const std::string_view first = trimmed(nameLines[0]);
+  std::size_t shared = first.size();
+  std::size_t lastDiffering = std::string_view::npos;
+  for (const std::string_view nameLine : nameLines) {
+    const std::string_view line = trimmed(nameLine);
+    std::size_t n = 0;
+    while (n < shared && n < line.size() && folded(line[n]) == folded(first[n])) {
+      if (line[n] != first[n] && (lastDiffering == std::string_view::npos || n > lastDiffering))
+        lastDiffering = n;
+      ++n;
+    }
+    shared = n;
+  }
+  const std::size_t colon = first.substr(0, shared).rfind(':');
+  if (lastDiffering == std::string_view::npos || colon == std::string_view::npos ||
+      colon < lastDiffering)
+    return {};
+  const std::string_view tag = first.substr(lastDiffering + 1, colon - lastDiffering);
+  const bool firstThere = std::all_of(nameLines.begin(), nameLines.end(), [&](std::string_view l) {
+    return l.find(tag) == lastDiffering + 1;
+  });
+  return firstThere ? std::string(tag) : std::string();
+}
+
 }  // namespace
 
 std::string common_tag(const std::vector<std::string_view>& nameLines, std::string* nameWord) {
-  return without_split_bracket(centred_tag(nameLines, nameWord), nameLines);
+  std::string tag = without_split_bracket(centred_tag(nameLines, nameWord), nameLines);
+  return tag.empty() ? label_end_tag(nameLines) : tag;
 }
 
 NameField find_name_field(const std::vector<std::string_view>& nameLines) {
@@ -205,6 +239,7 @@ NameField find_name_field(const std::vector<std::string_view>& nameLines) {
   const std::string shared = centred_tag(nameLines, &field.sharedWord);
   field.tag = without_split_bracket(shared, nameLines);
   if (field.tag != shared) field.keptBracket = shared.back();
+  if (field.tag.empty()) field.tag = label_end_tag(nameLines);
   // A tag that leaves only numbers ("12" and "7" of "Lib 12" and "Lib 7") takes the name
   // with it: the whole line names the area.
   if (!field.tag.empty() &&
