@@ -175,6 +175,10 @@ void name_length_comment(std::string& out, const LayoutGuess& guess) {
   } else if (name.bordered) {
     text += "a border in the same column of every name line ends the name after " +
             number(name.length) + " bytes.";
+  } else if (!name.trailingText.empty()) {
+    text += "every name line goes on after a gap of blanks with " + quoted(name.trailingText) +
+            " in the same column, a field of its own, so the name is cut before it (the "
+            "longest has " + number(name.length) + " bytes).";
   } else if (name.cut) {
     text +=
         "every name line goes on after the name with decoration that starts in another "

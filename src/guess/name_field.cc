@@ -11,6 +11,7 @@ namespace zenta {
 
 namespace {
 constexpr std::size_t kLongestTag = 120;
+constexpr std::size_t kTrailingGap = 3;  // blanks that part a name from a field after it
 
 bool is_letter(char c) {
   return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || static_cast<unsigned char>(c) >= 0x80;
@@ -227,6 +228,50 @@ std::string label_end_tag(const std::vector<std::string_view>& nameLines) {
   return firstThere ? std::string(tag) : std::string();
 }
 
+/// True when the kTrailingGap bytes before `column` are blanks.
+bool gap_before(std::string_view line, std::size_t column) {
+  return column >= kTrailingGap && column <= line.size() &&
+         line.substr(column - kTrailingGap, kTrailingGap).find_first_not_of(' ') ==
+             std::string_view::npos;
+}
+
+/// Cuts the names before text that every name line has after them, in one column and
+/// after a gap of blanks ("Graphics      Updated 01-12-94"): a field of its own, not part
+/// of the name. True when it did.
+bool cut_before_trailing_text(const std::vector<std::string_view>& nameLines, std::size_t begin,
+                              NameField& field) {
+  if (nameLines.size() < 2) return false;
+  const std::string_view first = trimmed(nameLines[0]);
+  for (std::size_t column = begin + kTrailingGap + 1; column < first.size(); ++column) {
+    if (first[column] == ' ' || !gap_before(first, column)) continue;
+    const std::size_t wordEnd = std::min(first.find(' ', column), first.size());
+    const std::string_view word = first.substr(column, wordEnd - column);
+    if (!std::any_of(word.begin(), word.end(), is_letter_byte)) continue;
+    std::size_t longest = 0;
+    std::unordered_set<std::string_view> names;
+    const bool everywhere =
+        std::all_of(nameLines.begin(), nameLines.end(), [&](std::string_view nameLine) {
+          const std::string_view line = trimmed(nameLine);
+          if (line.substr(std::min(column, line.size()), word.size()) != word ||
+              !gap_before(line, column))
+            return false;
+          const std::string_view name = trimmed(line.substr(0, column)).substr(begin);
+          longest = std::max(longest, name.size());
+          names.insert(name);
+          return reads_as_name(name);
+        });
+    if (!everywhere) return false;  // the first gap decides: text after it is the next field
+    if (names.size() < 2) return false;
+    field.cut = true;
+    field.clean = true;
+    field.trailingText = std::string(word);
+    field.length = static_cast<int>(longest);
+    field.longest = static_cast<int>(longest);
+    return true;
+  }
+  return false;
+}
+
 }  // namespace
 
 std::string common_tag(const std::vector<std::string_view>& nameLines, std::string* nameWord) {
@@ -359,6 +404,7 @@ NameField find_name_field(const std::vector<std::string_view>& nameLines) {
     field.length = std::min(field.fullLength, kNameLengthKept + blanksBefore);
     return field;
   }
+  if (sameBegin && cut_before_trailing_text(nameLines, begin, field)) return field;
   // Names that run to the end of their line: room for the longest name the tool keeps, and
   // for the blanks before it, which NAMELEN counts too; more would be cut all the same.
   field.clean = true;
