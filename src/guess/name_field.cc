@@ -33,13 +33,19 @@ std::string_view trimmed(std::string_view line) {
   return line.substr(0, stripped_length(line));
 }
 
-/// The run of decoration bytes ("===", "***", "--") that ends the text after a blank, or
-/// empty. Dots, brackets and other signs that end words are no decoration.
+/// The decoration that ends the text after a blank, or empty: a run of one sign ("===",
+/// "***", "--") or a closing bracket. Dots and other signs that end words are no
+/// decoration, nor is a mixed run ("]====") whose length follows the line's width.
 std::string_view trailing_decoration(std::string_view text) {
-  std::size_t start = text.size();
-  while (start > 0 && std::string_view("=*-~#+<>").find(text[start - 1]) != std::string_view::npos)
-    --start;
-  if (start == text.size() || start == 0 || text[start - 1] != ' ') return {};
+  if (text.empty()) return {};
+  const char last = text.back();
+  std::size_t start = text.size() - 1;
+  if (std::string_view("=*-~#+<>").find(last) != std::string_view::npos) {
+    while (start > 0 && text[start - 1] == last) --start;
+  } else if (std::string_view("])}").find(last) == std::string_view::npos) {
+    return {};
+  }
+  if (start == 0 || text[start - 1] != ' ') return {};
   return text.substr(start);
 }
 
