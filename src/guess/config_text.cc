@@ -148,9 +148,11 @@ void name_tag_comment(std::string& out, const LayoutGuess& guess) {
                             " before the name." + leading_blank_note(best.layout.nameTag) +
                             shared_word_note(best.name) + kept_bracket_note(best.name));
   } else if (best.name.keptBracket != 0) {
-    append_comment(out, "No NAMETAG: the name lines share only the bracket that opens each "
-                        "name, so the name is taken from column 1 (leading blanks are "
-                        "skipped)." + kept_bracket_note(best.name));
+    append_comment(out,
+                   "No NAMETAG: the name lines share only the bracket that opens each "
+                   "name, so the name is taken from column 1 (leading blanks are "
+                   "skipped)." +
+                       kept_bracket_note(best.name));
   } else if (!best.name.numberTag.empty()) {
     append_comment(out, "No NAMETAG: every name line has " + quoted(best.name.numberTag) +
                             ", but only a number after it, so the whole line from column 1 "
@@ -175,10 +177,11 @@ void name_length_comment(std::string& out, const LayoutGuess& guess) {
   } else if (name.bordered) {
     text += "a border in the same column of every name line ends the name after " +
             number(name.length) + " bytes.";
-  } else if (!name.trailingText.empty()) {
-    text += "every name line goes on after a gap of blanks with " + quoted(name.trailingText) +
+  } else if (!name.fieldAfter.empty()) {
+    text += "every name line goes on after a gap of blanks with " + quoted(name.fieldAfter) +
             " in the same column, a field of its own, so the name is cut before it (the "
-            "longest has " + number(name.length) + " bytes).";
+            "longest has " +
+            number(name.length) + " bytes).";
   } else if (name.cut) {
     text +=
         "every name line goes on after the name with decoration that starts in another "

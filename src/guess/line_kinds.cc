@@ -38,8 +38,7 @@ bool looks_like_entry(std::string_view line, std::size_t nameWidth) {
   if (line.size() <= kNameColumns + 1 || static_cast<unsigned char>(line[0]) <= 0x20) return false;
   // A box's side with a centred name in it ("║      Games      ║") is no file name.
   std::size_t firstWord = 1;
-  while (firstWord < line.size() && static_cast<unsigned char>(line[firstWord]) > 0x20)
-    ++firstWord;
+  while (firstWord < line.size() && static_cast<unsigned char>(line[firstWord]) > 0x20) ++firstWord;
   if (trailing_box_bar(line.substr(0, firstWord)) == firstWord) return false;
   if (nameWidth > kNameColumns) return blank_after_wide_name(line, nameWidth);
   std::size_t word = 1;

@@ -270,7 +270,7 @@ bool cut_before_trailing_text(const std::vector<std::string_view>& nameLines, st
     if (names.size() < 2) return false;
     field.cut = true;
     field.clean = true;
-    field.trailingText = std::string(word);
+    field.fieldAfter = std::string(word);
     field.length = static_cast<int>(longest);
     field.longest = static_cast<int>(longest);
     return true;
