@@ -115,10 +115,15 @@ std::string natural_header(std::string_view prefix, const std::vector<std::strin
   return std::string(text);
 }
 
-std::vector<HeaderCandidate> header_candidates(const std::vector<std::string_view>& lines,
-                                               const std::vector<LineKind>& kinds,
-                                               const std::vector<SampleSegment>& segments,
-                                               std::size_t limit, RecordLine& record) {
+namespace {
+
+/// The candidates, with the indented lines that follow entries and come before more of
+/// them (`indentedStarts`) among the starts or not.
+std::vector<HeaderCandidate> find_candidates(const std::vector<std::string_view>& lines,
+                                             const std::vector<LineKind>& kinds,
+                                             const std::vector<SampleSegment>& segments,
+                                             std::size_t limit, RecordLine& record,
+                                             bool indentedStarts) {
   // Every other line with the run of entries that comes after it.
   struct Start {
     std::string_view text;
@@ -143,7 +148,7 @@ std::vector<HeaderCandidate> header_candidates(const std::vector<std::string_vie
       } else if (kind != LineKind::Continuation) {
         inBlock = false;
         if (kind == LineKind::Other && !header_part(lines[i]).empty()) waiting.push_back(i);
-      } else if (i + 1 < segment.endLine && kinds[i + 1] == LineKind::Entry &&
+      } else if (indentedStarts && i + 1 < segment.endLine && kinds[i + 1] == LineKind::Entry &&
                  begins_with_word(lines[i])) {
         // An indented header right after the last entry of an area (" Area 2 - Games")
         // reads as a continuation line; it may head the entries that follow it all the
@@ -227,7 +232,8 @@ std::vector<HeaderCandidate> header_candidates(const std::vector<std::string_vie
       if (kinds[i] == LineKind::Other) ++others;
     }
     if (continuations * kOthersPerContinuation > others &&
-        !(begins_with_word(candidate.text) && continuationsBeforeEntries == continuations))
+        !(indentedStarts && begins_with_word(candidate.text) &&
+          continuationsBeforeEntries == continuations))
       continue;
     if (afterEntries * 10LL >= entryLines * kNearlyEveryTenths && afterEntries > beforeEntries) {
       if (record.word.empty())
@@ -238,6 +244,20 @@ std::vector<HeaderCandidate> header_candidates(const std::vector<std::string_vie
     best.push_back(std::move(candidate));
   }
   return best;
+}
+
+}  // namespace
+
+std::vector<HeaderCandidate> header_candidates(const std::vector<std::string_view>& lines,
+                                               const std::vector<LineKind>& kinds,
+                                               const std::vector<SampleSegment>& segments,
+                                               std::size_t limit, RecordLine& record) {
+  std::vector<HeaderCandidate> found =
+      find_candidates(lines, kinds, segments, limit, record, false);
+  // Only where no other start heads entries: an indented header after an area's last
+  // entry (" Area 2 - Games") reads as a continuation line, and so does much text.
+  if (found.empty()) found = find_candidates(lines, kinds, segments, limit, record, true);
+  return found;
 }
 
 }  // namespace zenta
