@@ -223,10 +223,10 @@ std::string label_end_tag(const std::vector<std::string_view>& nameLines) {
     }
     shared = n;
   }
-  const std::size_t colon = first.substr(0, shared).rfind(':');
-  if (lastDiffering == std::string_view::npos || colon == std::string_view::npos ||
-      colon < lastDiffering)
-    return {};
+  if (lastDiffering == std::string_view::npos) return {};
+  // The first colon after the label: one further on ends a word the names share.
+  const std::size_t colon = first.substr(0, shared).find(':', lastDiffering);
+  if (colon == std::string_view::npos) return {};
   const std::string_view tag = first.substr(lastDiffering + 1, colon - lastDiffering);
   const bool firstThere = std::all_of(nameLines.begin(), nameLines.end(), [&](std::string_view l) {
     return l.find(tag) == lastDiffering + 1;

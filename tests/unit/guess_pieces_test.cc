@@ -257,6 +257,7 @@ TEST(GuessName, DecorationBracketsLabelsAndFieldsAroundNames) {
       {{"==[ DIR-3 Business news ]==\n", "==[ DIR-4 Tools ]==========\n"}, "==[", "", 6, 0},
       // A label in two spellings leaves its colon; without a colon there is no tag.
       {{"FILE AREA: Utilities\n", "File Area: Games\n"}, ":", "", 80, 0},
+      {{"AREA: Games: Arcade\n", "Area: Games: Puzzles\n"}, ":", "", 80, 0},
       {{"VOLUME 1 - Games\n", "Volume 3 - Text\n"}, "", "", 80, 0},
       // A field after a gap of blanks in one column of every line is cut off.
       {{" Area 5  Graphics          Updated 01-12-94\n",
