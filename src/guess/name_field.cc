@@ -261,12 +261,13 @@ bool cut_before_trailing_text(const std::vector<std::string_view>& nameLines, st
           if (line.substr(std::min(column, line.size()), word.size()) != word ||
               !gap_before(line, column))
             return false;
-          const std::string_view name = trimmed(line.substr(0, column)).substr(begin);
+          const std::string_view before = trimmed(line.substr(0, column));
+          const std::string_view name = before.substr(std::min(begin, before.size()));
           longest = std::max(longest, name.size());
           names.insert(name);
           return reads_as_name(name);
         });
-    if (!everywhere) return false;  // the first gap decides: text after it is the next field
+    if (!everywhere) continue;
     if (names.size() < 2) return false;
     field.cut = true;
     field.clean = true;

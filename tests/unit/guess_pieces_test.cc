@@ -263,6 +263,8 @@ TEST(GuessName, DecorationBracketsLabelsAndFieldsAroundNames) {
       {{" Area 5  Graphics          Updated 01-12-94\n",
         " Area 16  Sound            Updated 01-10-94\n"},
        "Area", "", 12, 0},
+      {{" Area 5   Graphics    Updated 01-12-94\n", " Area 16  Sound       Updated 01-10-94\n"},
+       "Area", "", 13, 0},
       {{"Area: Games         Updated 01-12-94\n", "Area: Tools\n"}, "Area:", "", 80, 0},
   };
   for (const Case& c : cases) {
