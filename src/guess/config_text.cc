@@ -366,7 +366,8 @@ std::string configuration_text(const LayoutGuess& guess, const GuessContext& con
   if (layout.nameWidth > 0) {
     const NameWidthGuess& width = guess.nameWidth;
     append_comment(out, "NAMEWIDTH: " + number(width.longLines) +
-                            " lines of the sample begin in column 1 without a blank in column " +
+                            " lines of the sample that read as file lines (not prose, nor "
+                            "headers) begin in column 1 without a blank in column " +
                             number(kDefaultNameWidth + 1) + " after a name of up to " +
                             number(kDefaultNameWidth) + " columns, against " +
                             number(width.shortEntries) + " with one; " + number(width.fitting) +

@@ -77,6 +77,7 @@ TEST(GuessLines, NameWidthWhereMostNamesAreLonger) {
   // Long names with as many headers as files: the headers, whose first word begins
   // several lines, are no file lines that a width must fit.
   const std::vector<std::string_view> unix = {
+      "All areas of the board, sorted by name\n",  // prose, with blanks in many columns
       "directory /pub/amiga/util\n",
       "lha_1.50r.run          201332  LhA archiver\n",
       "ReqTools-2.2b.lha       91002  Requester library\n",
