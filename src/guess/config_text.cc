@@ -153,6 +153,10 @@ void name_tag_comment(std::string& out, const LayoutGuess& guess) {
                    "name, so the name is taken from column 1 (leading blanks are "
                    "skipped)." +
                        kept_bracket_note(best.name));
+  } else if (!best.name.numberTag.empty() && best.name.partly) {
+    append_comment(out, "No NAMETAG: every name line has " + quoted(best.name.numberTag) +
+                            ", but some have only a number after it, so the whole line from "
+                            "column 1 names each area.");
   } else if (!best.name.numberTag.empty()) {
     append_comment(out, "No NAMETAG: every name line has " + quoted(best.name.numberTag) +
                             ", but only a number after it, so the whole line from column 1 "

@@ -292,16 +292,18 @@ NameField find_name_field(const std::vector<std::string_view>& nameLines) {
   field.tag = without_split_bracket(shared, nameLines);
   if (field.tag != shared) field.keptBracket = shared.back();
   if (field.tag.empty()) field.tag = label_end_tag(nameLines);
-  // A tag that leaves only numbers ("12" and "7" of "Lib 12" and "Lib 7") takes the name
-  // with it: the whole line names the area.
-  if (!field.tag.empty() &&
-      std::none_of(nameLines.begin(), nameLines.end(), [&](std::string_view line) {
+  // A tag that leaves only numbers ("12" and "7" of "Lib 12" and "Lib 7"), in every name
+  // line or in some, takes the name with it: the whole line names the area.
+  const auto lettered =
+      std::count_if(nameLines.begin(), nameLines.end(), [&](std::string_view line) {
         const std::size_t at = line.find(field.tag);
         const std::string_view rest =
             line.substr(at == std::string_view::npos ? 0 : at + field.tag.size());
         return std::any_of(rest.begin(), rest.end(), is_letter);
-      })) {
+      });
+  if (!field.tag.empty() && lettered < static_cast<std::ptrdiff_t>(nameLines.size())) {
     field.numberTag = field.tag;
+    field.partly = lettered > 0;
     field.tag.clear();
   }
   std::vector<std::size_t> begins;

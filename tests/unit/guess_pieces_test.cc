@@ -213,6 +213,7 @@ TEST(GuessName, TagAndLength) {
       // is none.
       {{"#### Area: Empty\r\n", "#### Area: Kinds\r\n"}, "#### Area:", 80},
       {{"Lib 12\r\n", "Lib 7\r\n"}, "", 80},
+      {{"Area 1 Games\r\n", "Area 2\r\n"}, "", 80},  // a number alone in some of them
       {{longName, "Area: Games\r\n"}, "Area:", 81},
       {{indentedLongName, "Area: Games\r\n"}, "Area:", 83},
   };
