@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "base/text.h"
+#include "guess/area_names.h"
 
 namespace zenta {
 
@@ -123,6 +124,13 @@ std::string shared_word_note(const NameField& name) {
          "after a label.";
 }
 
+std::string kept_bracket_note(const NameField& name) {
+  if (name.keptBracket == 0) return {};
+  return " The " + quoted(std::string(1, name.keptBracket)) +
+         " before each name stays with it, as the name's first word closes it (\"[12] "
+         "Games\", not \"12] Games\").";
+}
+
 void name_line_comment(std::string& out, const LayoutReading& best) {
   append_comment(out, "NAMELINE: line " + number(best.layout.nameLine) +
                           " of the header holds the name, e.g. " + quoted(best.exampleNameLine));
@@ -138,7 +146,17 @@ void name_tag_comment(std::string& out, const LayoutGuess& guess) {
   } else if (!best.layout.nameTag.empty()) {
     append_comment(out, "NAMETAG: every name line has " + quoted(best.layout.nameTag) +
                             " before the name." + leading_blank_note(best.layout.nameTag) +
-                            shared_word_note(best.name));
+                            shared_word_note(best.name) + kept_bracket_note(best.name));
+  } else if (best.name.keptBracket != 0) {
+    append_comment(out,
+                   "No NAMETAG: the name lines share only the bracket that opens each "
+                   "name, so the name is taken from column 1 (leading blanks are "
+                   "skipped)." +
+                       kept_bracket_note(best.name));
+  } else if (!best.name.numberTag.empty() && best.name.partly) {
+    append_comment(out, "No NAMETAG: every name line has " + quoted(best.name.numberTag) +
+                            ", but some have only a number after it, so the whole line from "
+                            "column 1 names each area.");
   } else if (!best.name.numberTag.empty()) {
     append_comment(out, "No NAMETAG: every name line has " + quoted(best.name.numberTag) +
                             ", but only a number after it, so the whole line from column 1 "
@@ -163,6 +181,11 @@ void name_length_comment(std::string& out, const LayoutGuess& guess) {
   } else if (name.bordered) {
     text += "a border in the same column of every name line ends the name after " +
             number(name.length) + " bytes.";
+  } else if (!name.fieldAfter.empty()) {
+    text += "every name line goes on after a gap of blanks with " + quoted(name.fieldAfter) +
+            " in the same column, a field of its own, so the name is cut before it (the "
+            "longest has " +
+            number(name.length) + " bytes).";
   } else if (name.cut) {
     text +=
         "every name line goes on after the name with decoration that starts in another "
@@ -326,10 +349,16 @@ std::string configuration_text(const LayoutGuess& guess, const GuessContext& con
   name_length_comment(out, guess);
   key_line(out, "NAMELEN", number(layout.nameLen));
   if (!layout.nameEnd.empty()) {
-    append_comment(out, "NAMEEND: the name lines end with " + quoted(layout.nameEnd) +
-                            " after a blank, in a column that follows the name (a box as wide "
-                            "as each name), or lack it: the name ends before it, without the "
-                            "box's bar.");
+    if (trailing_box_bar(layout.nameEnd) != 0) {
+      append_comment(out, "NAMEEND: the name lines end with " + quoted(layout.nameEnd) +
+                              " after a blank, in a column that follows the name (a box as "
+                              "wide as each name), or lack it: the name ends before it, "
+                              "without the box's bar.");
+    } else {
+      append_comment(out, "NAMEEND: every name line ends with " + quoted(layout.nameEnd) +
+                              " after a blank, in a column that follows the name: the name "
+                              "ends before that decoration.");
+    }
     key_line(out, "NAMEEND", layout.nameEnd);
   }
   append_comment(out, "FILESLINE: the file entries of an area begin on line " +
@@ -341,7 +370,8 @@ std::string configuration_text(const LayoutGuess& guess, const GuessContext& con
   if (layout.nameWidth > 0) {
     const NameWidthGuess& width = guess.nameWidth;
     append_comment(out, "NAMEWIDTH: " + number(width.longLines) +
-                            " lines of the sample begin in column 1 without a blank in column " +
+                            " lines of the sample that read as file lines (not prose, nor "
+                            "headers) begin in column 1 without a blank in column " +
                             number(kDefaultNameWidth + 1) + " after a name of up to " +
                             number(kDefaultNameWidth) + " columns, against " +
                             number(width.shortEntries) + " with one; " + number(width.fitting) +

@@ -13,6 +13,7 @@ constexpr std::size_t kLongestHeader = 120;
 constexpr std::size_t kRulerKept = 3;
 constexpr int kMostEntryStarts = 2;  // a header may begin a few entry-shaped lines, no more
 constexpr int kOthersPerContinuation = 4;
+constexpr std::size_t kMostHeaderIndent = 4;  // blanks before an indented header's word
 constexpr std::size_t kLookedAtPerKept = 4;
 constexpr long long kNearlyEveryTenths = 8;  // "nearly every entry": eight in ten
 
@@ -30,6 +31,18 @@ std::string_view first_word(std::string_view text) {
   const std::size_t begin = skip_blanks(text);
   const std::size_t end = text.find(' ', begin);
   return text.substr(0, end);
+}
+
+/// True when the text, after a few blanks, begins with a word of two letters or more
+/// ("Area" of " Area 2 - Games"), as a header may and the text of a description may too.
+bool begins_with_word(std::string_view text) {
+  const std::size_t begin = skip_blanks(text);
+  if (begin > kMostHeaderIndent) return false;
+  std::size_t n = begin;
+  while (n < text.size() &&
+         ((text[n] >= 'A' && text[n] <= 'Z') || (text[n] >= 'a' && text[n] <= 'z')))
+    ++n;
+  return n - begin >= 2;
 }
 
 std::size_t common_prefix(std::string_view a, std::string_view b) {
@@ -102,10 +115,15 @@ std::string natural_header(std::string_view prefix, const std::vector<std::strin
   return std::string(text);
 }
 
-std::vector<HeaderCandidate> header_candidates(const std::vector<std::string_view>& lines,
-                                               const std::vector<LineKind>& kinds,
-                                               const std::vector<SampleSegment>& segments,
-                                               std::size_t limit, RecordLine& record) {
+namespace {
+
+/// The candidates, with the indented lines that follow entries and come before more of
+/// them (`indentedStarts`) among the starts or not.
+std::vector<HeaderCandidate> find_candidates(const std::vector<std::string_view>& lines,
+                                             const std::vector<LineKind>& kinds,
+                                             const std::vector<SampleSegment>& segments,
+                                             std::size_t limit, RecordLine& record,
+                                             bool indentedStarts) {
   // Every other line with the run of entries that comes after it.
   struct Start {
     std::string_view text;
@@ -130,6 +148,13 @@ std::vector<HeaderCandidate> header_candidates(const std::vector<std::string_vie
       } else if (kind != LineKind::Continuation) {
         inBlock = false;
         if (kind == LineKind::Other && !header_part(lines[i]).empty()) waiting.push_back(i);
+      } else if (indentedStarts && i + 1 < segment.endLine && kinds[i + 1] == LineKind::Entry &&
+                 begins_with_word(lines[i])) {
+        // An indented header right after the last entry of an area (" Area 2 - Games")
+        // reads as a continuation line; it may head the entries that follow it all the
+        // same, which the trials tell.
+        starts.push_back({header_part(lines[i]), block + 1});
+        inBlock = false;
       }
     }
     for (const std::size_t w : waiting) starts.push_back({header_part(lines[w]), 0});
@@ -193,16 +218,23 @@ std::vector<HeaderCandidate> header_candidates(const std::vector<std::string_vie
     int beforeEntries = 0;  // lines with that word right before an entry
     int others = 0;
     int continuations = 0;
+    int continuationsBeforeEntries = 0;  // continuation lines that an entry follows
     for (std::size_t i = 0; i < lines.size(); ++i) {
       if (!starts_with(lines[i], word)) continue;
       if (i > 0 && (kinds[i - 1] == LineKind::Entry || kinds[i - 1] == LineKind::Continuation))
         ++afterEntries;
       if (i + 1 < lines.size() && kinds[i + 1] == LineKind::Entry) ++beforeEntries;
       if (!starts_with(lines[i], candidate.text)) continue;
-      if (kinds[i] == LineKind::Continuation) ++continuations;
+      if (kinds[i] == LineKind::Continuation) {
+        ++continuations;
+        if (i + 1 < lines.size() && kinds[i + 1] == LineKind::Entry) ++continuationsBeforeEntries;
+      }
       if (kinds[i] == LineKind::Other) ++others;
     }
-    if (continuations * kOthersPerContinuation > others) continue;
+    if (continuations * kOthersPerContinuation > others &&
+        !(indentedStarts && begins_with_word(candidate.text) &&
+          continuationsBeforeEntries == continuations))
+      continue;
     if (afterEntries * 10LL >= entryLines * kNearlyEveryTenths && afterEntries > beforeEntries) {
       if (record.word.empty())
         record = {std::string(word), afterEntries, static_cast<int>(entryLines)};
@@ -212,6 +244,20 @@ std::vector<HeaderCandidate> header_candidates(const std::vector<std::string_vie
     best.push_back(std::move(candidate));
   }
   return best;
+}
+
+}  // namespace
+
+std::vector<HeaderCandidate> header_candidates(const std::vector<std::string_view>& lines,
+                                               const std::vector<LineKind>& kinds,
+                                               const std::vector<SampleSegment>& segments,
+                                               std::size_t limit, RecordLine& record) {
+  std::vector<HeaderCandidate> found =
+      find_candidates(lines, kinds, segments, limit, record, false);
+  // Only where no other start heads entries: an indented header after an area's last
+  // entry (" Area 2 - Games") reads as a continuation line, and so does much text.
+  if (found.empty()) found = find_candidates(lines, kinds, segments, limit, record, true);
+  return found;
 }
 
 }  // namespace zenta

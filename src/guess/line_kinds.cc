@@ -4,6 +4,7 @@
 #include <unordered_map>
 
 #include "base/text.h"
+#include "guess/area_names.h"
 
 namespace zenta {
 
@@ -21,6 +22,17 @@ bool begins_with_text_beyond(std::string_view line, std::size_t column) {
          stripped_length(line) > column;
 }
 
+/// The text of a line up to its first blank.
+std::string_view first_word(std::string_view line) {
+  return line.substr(0, std::min(line.find_first_of(" \t"), line.size()));
+}
+
+/// Prose, whose words a single blank parts ("All areas, sorted by name"), where the
+/// fields of a file line with a wide name are padded to their columns.
+bool is_prose(std::string_view line) {
+  return line.substr(0, stripped_length(line)).find("  ") == std::string_view::npos;
+}
+
 /// The wider rule: a blank in column nameWidth+1 and text after it.
 bool blank_after_wide_name(std::string_view line, std::size_t nameWidth) {
   return line.size() > nameWidth + 1 && line[nameWidth] == ' ' &&
@@ -30,7 +42,11 @@ bool blank_after_wide_name(std::string_view line, std::size_t nameWidth) {
 
 bool looks_like_entry(std::string_view line, std::size_t nameWidth) {
   if (line.size() <= kNameColumns + 1 || static_cast<unsigned char>(line[0]) <= 0x20) return false;
-  if (nameWidth > kNameColumns) return blank_after_wide_name(line, nameWidth);
+  // A box's side with a centred name in it ("║      Games      ║") is no file name.
+  std::size_t firstWord = 1;
+  while (firstWord < line.size() && static_cast<unsigned char>(line[firstWord]) > 0x20) ++firstWord;
+  if (trailing_box_bar(line.substr(0, firstWord)) == firstWord) return false;
+  if (nameWidth > kNameColumns) return blank_after_wide_name(line, nameWidth) && !is_prose(line);
   std::size_t word = 1;
   while (word < line.size() && static_cast<unsigned char>(line[word]) > 0x20) ++word;
   // An 8.3 name padded to its extension ("CARDIAC .MWB") is one name.
@@ -55,11 +71,19 @@ NameWidthGuess guess_name_width(const std::vector<std::string_view>& lines) {
     if (begins_with_text_beyond(line, kNameColumns + 2))
       ++texts[line.substr(0, stripped_length(line))];
   }
+  // Nor is a line whose first word begins several others (the header of every area,
+  // "directory /pub/games"): each file line has a name of its own.
+  std::unordered_map<std::string_view, int> firstWords;
+  for (const std::string_view line : lines) {
+    if (!line.empty() && static_cast<unsigned char>(line[0]) > 0x20) ++firstWords[first_word(line)];
+  }
   std::vector<std::string_view> longLines;
   for (const std::string_view line : lines) {
     if (!begins_with_text_beyond(line, kNameColumns + 2) ||
         texts[line.substr(0, stripped_length(line))] >= kRecurringText)
       continue;
+    if (!looks_like_entry(line) && firstWords[first_word(line)] >= kRecurringText) continue;
+    if (!looks_like_entry(line) && is_prose(line)) continue;
     if (looks_like_entry(line)) {
       ++guess.shortEntries;
     } else {

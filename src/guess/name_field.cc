@@ -11,6 +11,7 @@ namespace zenta {
 
 namespace {
 constexpr std::size_t kLongestTag = 120;
+constexpr std::size_t kTrailingGap = 3;  // blanks that part a name from a field after it
 
 bool is_letter(char c) {
   return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || static_cast<unsigned char>(c) >= 0x80;
@@ -32,9 +33,26 @@ std::string_view trimmed(std::string_view line) {
   return line.substr(0, stripped_length(line));
 }
 
+/// The decoration that ends the text after a blank, or empty: a run of one sign ("===",
+/// "***", "--") or a closing bracket. Dots and other signs that end words are no
+/// decoration, nor is a mixed run ("]====") whose length follows the line's width.
+std::string_view trailing_decoration(std::string_view text) {
+  if (text.empty()) return {};
+  const char last = text.back();
+  std::size_t start = text.size() - 1;
+  if (std::string_view("=*-~#+<>").find(last) != std::string_view::npos) {
+    while (start > 0 && text[start - 1] == last) --start;
+  } else if (std::string_view("])}").find(last) == std::string_view::npos) {
+    return {};
+  }
+  if (start == 0 || text[start - 1] != ' ') return {};
+  return text.substr(start);
+}
+
 /// The bar that closes the name lines after a blank, first found after where the name
 /// begins and with a name before it; a line may also lack it altogether (a box left
-/// open). Empty when no line ends so, or one holds the bar elsewhere.
+/// open). A run of decoration ("=== Directory: Sound ===") closes them as well when every
+/// line ends with it. Empty when no line ends so, or one holds the bar elsewhere.
 std::string closing_bar(const std::vector<std::string_view>& nameLines,
                         const std::vector<std::size_t>& begins) {
   std::string bar;
@@ -45,11 +63,16 @@ std::string closing_bar(const std::vector<std::string_view>& nameLines,
       break;
     }
   }
+  const bool decoration = bar.empty();
+  if (decoration && !nameLines.empty()) bar = trailing_decoration(trimmed(nameLines[0]));
   if (bar.empty()) return {};
   for (std::size_t i = 0; i < nameLines.size(); ++i) {
     const std::string_view line = trimmed(nameLines[i]);
     const std::size_t found = line.find(bar, std::min(begins[i], line.size()));
-    if (found == std::string_view::npos) continue;
+    if (found == std::string_view::npos) {
+      if (decoration) return {};
+      continue;
+    }
     const std::size_t at = line.size() - bar.size();
     if (found != at || at < begins[i] + 1 || line[at - 1] != ' ' ||
         !reads_as_name(line.substr(begins[i], at - begins[i])))
@@ -134,9 +157,32 @@ std::string shared_start_tag(const std::vector<std::string_view>& nameLines, std
   return std::string(sameAt ? bare : shared);
 }
 
-}  // namespace
+/// The tag without an opening bracket that the first word of every name closes ("[" of
+/// "[12] Games"): the name keeps its bracket whole, not "12] Games".
+std::string without_split_bracket(std::string tag, const std::vector<std::string_view>& nameLines) {
+  if (tag.empty()) return tag;
+  const char opening = tag.back();
+  const std::size_t kind = std::string_view("[(<{").find(opening);
+  if (kind == std::string_view::npos) return tag;
+  const char closing = "])>}"[kind];
+  const bool closedByFirstWord =
+      std::all_of(nameLines.begin(), nameLines.end(), [&](std::string_view line) {
+        const std::size_t at = line.find(tag);
+        if (at == std::string_view::npos) return false;
+        const std::size_t begin = skip_blanks(line, at + tag.size());
+        const std::size_t end = line.find_first_of(" \t\r\n", begin);
+        const std::string_view word = line.substr(begin, end - begin);
+        return word.size() > 1 && word.back() == closing;
+      });
+  if (!closedByFirstWord) return tag;
+  tag.pop_back();
+  while (!tag.empty() && static_cast<unsigned char>(tag.back()) <= 0x20) tag.pop_back();
+  return tag;
+}
 
-std::string common_tag(const std::vector<std::string_view>& nameLines, std::string* nameWord) {
+/// The tag that the lines share from their first byte on, or else the text that centred
+/// name lines begin with.
+std::string centred_tag(const std::vector<std::string_view>& nameLines, std::string* nameWord) {
   std::string tag = shared_start_tag(nameLines, nameWord);
   if (!tag.empty() || nameLines.empty()) return tag;
   // Centred name lines share their text after leading blanks of different lengths; the
@@ -155,19 +201,109 @@ std::string common_tag(const std::vector<std::string_view>& nameLines, std::stri
   return tag;
 }
 
+char folded(char c) {
+  return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+}
+
+/// For labels spelled in two cases ("FILE AREA:" and "File Area:"), the text from the
+/// last byte in which they differ through the colon that ends them, the same in every
+/// line (":"); empty when the lines share no such label.
+std::string label_end_tag(const std::vector<std::string_view>& nameLines) {
+  if (nameLines.size() < 2) return {};
+  const std::string_view first = trimmed(nameLines[0]);
+  std::size_t shared = first.size();
+  std::size_t lastDiffering = std::string_view::npos;
+  for (const std::string_view nameLine : nameLines) {
+    const std::string_view line = trimmed(nameLine);
+    std::size_t n = 0;
+    while (n < shared && n < line.size() && folded(line[n]) == folded(first[n])) {
+      if (line[n] != first[n] && (lastDiffering == std::string_view::npos || n > lastDiffering))
+        lastDiffering = n;
+      ++n;
+    }
+    shared = n;
+  }
+  if (lastDiffering == std::string_view::npos) return {};
+  // The first colon after the label: one further on ends a word the names share.
+  const std::size_t colon = first.substr(0, shared).find(':', lastDiffering);
+  if (colon == std::string_view::npos) return {};
+  const std::string_view tag = first.substr(lastDiffering + 1, colon - lastDiffering);
+  const bool firstThere = std::all_of(nameLines.begin(), nameLines.end(), [&](std::string_view l) {
+    return l.find(tag) == lastDiffering + 1;
+  });
+  return firstThere ? std::string(tag) : std::string();
+}
+
+/// True when the kTrailingGap bytes before `column` are blanks.
+bool gap_before(std::string_view line, std::size_t column) {
+  return column >= kTrailingGap && column <= line.size() &&
+         line.substr(column - kTrailingGap, kTrailingGap).find_first_not_of(' ') ==
+             std::string_view::npos;
+}
+
+/// Cuts the names before text that every name line has after them, in one column and
+/// after a gap of blanks ("Graphics      Updated 01-12-94"): a field of its own, not part
+/// of the name. True when it did.
+bool cut_before_trailing_text(const std::vector<std::string_view>& nameLines, std::size_t begin,
+                              NameField& field) {
+  if (nameLines.size() < 2) return false;
+  const std::string_view first = trimmed(nameLines[0]);
+  for (std::size_t column = begin + kTrailingGap + 1; column < first.size(); ++column) {
+    if (first[column] == ' ' || !gap_before(first, column)) continue;
+    const std::size_t wordEnd = std::min(first.find(' ', column), first.size());
+    const std::string_view word = first.substr(column, wordEnd - column);
+    if (!std::any_of(word.begin(), word.end(), is_letter_byte)) continue;
+    std::size_t longest = 0;
+    std::unordered_set<std::string_view> names;
+    const bool everywhere =
+        std::all_of(nameLines.begin(), nameLines.end(), [&](std::string_view nameLine) {
+          const std::string_view line = trimmed(nameLine);
+          if (line.substr(std::min(column, line.size()), word.size()) != word ||
+              !gap_before(line, column))
+            return false;
+          const std::string_view before = trimmed(line.substr(0, column));
+          const std::string_view name = before.substr(std::min(begin, before.size()));
+          longest = std::max(longest, name.size());
+          names.insert(name);
+          return reads_as_name(name);
+        });
+    if (!everywhere) continue;
+    if (names.size() < 2) return false;
+    field.cut = true;
+    field.clean = true;
+    field.fieldAfter = std::string(word);
+    field.length = static_cast<int>(longest);
+    field.longest = static_cast<int>(longest);
+    return true;
+  }
+  return false;
+}
+
+}  // namespace
+
+std::string common_tag(const std::vector<std::string_view>& nameLines, std::string* nameWord) {
+  std::string tag = without_split_bracket(centred_tag(nameLines, nameWord), nameLines);
+  return tag.empty() ? label_end_tag(nameLines) : tag;
+}
+
 NameField find_name_field(const std::vector<std::string_view>& nameLines) {
   NameField field;
-  field.tag = common_tag(nameLines, &field.sharedWord);
-  // A tag that leaves only numbers ("12" and "7" of "Lib 12" and "Lib 7") takes the name
-  // with it: the whole line names the area.
-  if (!field.tag.empty() &&
-      std::none_of(nameLines.begin(), nameLines.end(), [&](std::string_view line) {
+  const std::string shared = centred_tag(nameLines, &field.sharedWord);
+  field.tag = without_split_bracket(shared, nameLines);
+  if (field.tag != shared) field.keptBracket = shared.back();
+  if (field.tag.empty()) field.tag = label_end_tag(nameLines);
+  // A tag that leaves only numbers ("12" and "7" of "Lib 12" and "Lib 7"), in every name
+  // line or in some, takes the name with it: the whole line names the area.
+  const auto lettered =
+      std::count_if(nameLines.begin(), nameLines.end(), [&](std::string_view line) {
         const std::size_t at = line.find(field.tag);
         const std::string_view rest =
             line.substr(at == std::string_view::npos ? 0 : at + field.tag.size());
         return std::any_of(rest.begin(), rest.end(), is_letter);
-      })) {
+      });
+  if (!field.tag.empty() && lettered < static_cast<std::ptrdiff_t>(nameLines.size())) {
     field.numberTag = field.tag;
+    field.partly = lettered > 0;
     field.tag.clear();
   }
   std::vector<std::size_t> begins;
@@ -277,6 +413,7 @@ NameField find_name_field(const std::vector<std::string_view>& nameLines) {
     field.length = std::min(field.fullLength, kNameLengthKept + blanksBefore);
     return field;
   }
+  if (sameBegin && cut_before_trailing_text(nameLines, begin, field)) return field;
   // Names that run to the end of their line: room for the longest name the tool keeps, and
   // for the blanks before it, which NAMELEN counts too; more would be cut all the same.
   field.clean = true;

@@ -20,6 +20,9 @@ struct NameField {
   int fullLength = 0;      // NAMELEN that takes the whole names with what follows them
   std::string end;         // NAMEEND: the bar of a box as wide as each name, or empty
   std::string numberTag;   // a shared start not taken as NAMETAG: it left only numbers
+  bool partly = false;     // ... in some name lines, not in all
+  std::string fieldAfter;  // the word of a field after every name, cut off by NAMELEN
+  char keptBracket = 0;    // an opening bracket left to the name, which it closes
   std::string sharedWord;  // a word that every name begins with, left to the names
 };
 

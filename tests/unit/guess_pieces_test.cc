@@ -41,6 +41,9 @@ TEST(GuessLines, EntryShape) {
       {"CARDIAC .MWBX  4K One byte too long\r\n", false},
       {"DOOM.ZIP     \r\n", false},       // nothing after the name
       {"DOOM.ZIP", false},
+      // A box's side around a centred name, in CP437 and in UTF-8.
+      {"\xba             Games             \xba\r\n", false},
+      {"\xe2\x95\x91             Games             \xe2\x95\x91\r\n", false},
   };
   for (const Case& c : cases) EXPECT_EQ(looks_like_entry(c.line), c.entry) << c.line;
 }
@@ -71,6 +74,20 @@ TEST(GuessLines, NameWidthWhereMostNamesAreLonger) {
       "INVENTORY.LBR  123  A name one byte too long\r\n",
   };
   EXPECT_EQ(guess_name_width(plain).width, 12u);
+  // Long names with as many headers as files: the headers, whose first word begins
+  // several lines, are no file lines that a width must fit.
+  const std::vector<std::string_view> unix = {
+      "All areas of the board, sorted by name\n",  // prose, with blanks in many columns
+      "directory /pub/amiga/util\n",
+      "lha_1.50r.run          201332  LhA archiver\n",
+      "ReqTools-2.2b.lha       91002  Requester library\n",
+      "directory /pub/amiga/demo\n",
+      "State_of_the_Art.dms   880110  Spaceballs demo\n",
+      "Desert_Dream.lha       901221  Kefrens demo\n",
+      "directory /pub/amiga/game\n",
+      "Lemmings_Demo.dms      771002  Save the lemmings\n",
+  };
+  EXPECT_EQ(guess_name_width(unix).width, 20u);
 }
 
 TEST(GuessLines, KindsOfLines) {
@@ -196,6 +213,7 @@ TEST(GuessName, TagAndLength) {
       // is none.
       {{"#### Area: Empty\r\n", "#### Area: Kinds\r\n"}, "#### Area:", 80},
       {{"Lib 12\r\n", "Lib 7\r\n"}, "", 80},
+      {{"Area 1 Games\r\n", "Area 2\r\n"}, "", 80},  // a number alone in some of them
       {{longName, "Area: Games\r\n"}, "Area:", 81},
       {{indentedLongName, "Area: Games\r\n"}, "Area:", 83},
   };
@@ -215,6 +233,49 @@ TEST(GuessName, BoxesAsWideAsEachNameEndAtTheirBar) {
   // A bar that would leave only a number, or one inside a name, ends nothing.
   EXPECT_EQ(find_name_field({"| 1 |\r\n", "| 12 |\r\n"}).end, "");
   EXPECT_EQ(find_name_field({"| A | B |\r\n", "| Tools |\r\n"}).end, "");
+}
+
+TEST(GuessName, DecorationBracketsLabelsAndFieldsAroundNames) {
+  struct Case {
+    std::vector<std::string_view> nameLines;
+    std::string tag;
+    std::string end;
+    int length;
+    char keptBracket;
+  };
+  const Case cases[] = {
+      // The same decoration, or a closing bracket, after a blank at every line's end.
+      {{"=== Directory: Internet ===\r\n", "=== Directory: Sound ===\r\n"},
+       "=== Directory:", "===", 80, 0},
+      {{"[ Games ]\n", "[ Games (continued) ]\n", "[ Music ]\n"}, "[", "]", 80, 0},
+      // A mixed run whose length follows the line, or a line without the run, ends
+      // nothing; a run inside a name is no end either.
+      {{"====[ Games ]====\n", "====[ Music and sound ]====\n"}, "====[", "", 6, 0},
+      {{"*** Games ***\n", "*** Music\n"}, "***", "", 80, 0},
+      {{"-- Games -- new --\n", "-- Music --\n"}, "--", "", 6, 0},
+      // An opening bracket that each name's first word closes stays with the name.
+      {{" [1] Communications\n", " [12] Graphics\n"}, "", "", 80, '['},
+      {{"== (a) Games\n", "== (b) Tools\n"}, "==", "", 80, '('},
+      {{"==[ DIR-3 Business news ]==\n", "==[ DIR-4 Tools ]==========\n"}, "==[", "", 6, 0},
+      // A label in two spellings leaves its colon; without a colon there is no tag.
+      {{"FILE AREA: Utilities\n", "File Area: Games\n"}, ":", "", 80, 0},
+      {{"AREA: Games: Arcade\n", "Area: Games: Puzzles\n"}, ":", "", 80, 0},
+      {{"VOLUME 1 - Games\n", "Volume 3 - Text\n"}, "", "", 80, 0},
+      // A field after a gap of blanks in one column of every line is cut off.
+      {{" Area 5  Graphics          Updated 01-12-94\n",
+        " Area 16  Sound            Updated 01-10-94\n"},
+       "Area", "", 12, 0},
+      {{" Area 5   Graphics    Updated 01-12-94\n", " Area 16  Sound       Updated 01-10-94\n"},
+       "Area", "", 13, 0},
+      {{"Area: Games         Updated 01-12-94\n", "Area: Tools\n"}, "Area:", "", 80, 0},
+  };
+  for (const Case& c : cases) {
+    const NameField field = find_name_field(c.nameLines);
+    EXPECT_EQ(field.tag, c.tag) << c.nameLines[0];
+    EXPECT_EQ(field.end, c.end) << c.nameLines[0];
+    EXPECT_EQ(field.length, c.length) << c.nameLines[0];
+    EXPECT_EQ(field.keptBracket, c.keptBracket) << c.nameLines[0];
+  }
 }
 
 TEST(GuessName, WhatReadsAsAName) {
