@@ -78,7 +78,11 @@ void check_book(const Tree& after, const std::string& book) {
 /// that was not there before.
 void check_failed_run(const Tree& before, const Tree& after, const std::string& book) {
   for (const auto& [path, bytes] : after) {
-    if (!bytes.has_value() && !before.contains(path)) fail("a failed run left a new folder", path);
+    if (bytes.has_value() || before.contains(path)) continue;
+    // The /o folder is made for the listings, which are written before the book and stay
+    // when the book then fails, as they do beside the list without /o.
+    const bool listingsFolder = path == "out" && (after.contains("out/list.are") || after.contains("out/list.txt"));
+    if (!listingsFolder) fail("a failed run left a new folder", path);
   }
   for (const auto& [path, bytes] : before) {
     if (path != book && !under(path, book)) continue;
