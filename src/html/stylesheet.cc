@@ -78,7 +78,8 @@ form.search input { flex: 1 1 auto; min-width: 0; max-width: 24rem; font: inheri
 .results { padding-left: 1.8rem; }
 .results li { margin: 0.35rem 0; }
 .results .term code { font-size: 0.9rem; }
-.results .area { color: var(--quiet); white-space: nowrap; }
+.results .area { color: var(--quiet); display: inline-block; max-width: 100%;
+  overflow-wrap: anywhere; }
 .results mark { background: var(--mark); color: inherit; }
 #search-more { font: inherit; margin-left: 1.8rem; }
 #search-status.incomplete { border-left: 3px solid var(--link); padding-left: 0.5rem; }
