@@ -19,7 +19,7 @@ const std::string_view kStylesheet = R"css(/* The web book of a file list, writt
     --quiet: #a2a29a;
     --rule: #373a40;
     --link: #8cbaff;
-    --mark: #5e4b06;
+    --mark: #524105;
   }
 }
 html { background: var(--page); color: var(--text); }

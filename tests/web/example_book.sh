@@ -8,9 +8,9 @@
 # "fit" measures every page of all these books, of the list in phone/ (details as wide as
 # a phone's line) and of the list in results/ (an area name, a file name, details and a
 # description without a blank, each longer than a phone's line) at four widths, and the
-# search pages listing results, "axe" runs axe-core on the example's and the boxes' books,
-# "filter" tries the boxes' filter box, "print" its table printed, and "shots DIR" saves
-# the README's screenshots of the example's book in DIR.
+# search pages listing results, "axe" runs axe-core on the example's and the boxes' books
+# and on these search pages, "filter" tries the boxes' filter box, "print" its table
+# printed, and "shots DIR" saves the README's screenshots of the example's book in DIR.
 set -euo pipefail
 zenta=$(realpath "$1")
 mode=$2
@@ -47,7 +47,7 @@ case "$mode" in
   check) python3 "$here/check_books.py" "$scratch/files-html" "${e2e_books[@]}" ;;
   fit) chromium_check fit "$scratch/files-html" "$scratch/boxes/files-html" "$scratch/phone/files-html" \
          "$scratch/results/files-html" "${results[@]}" "${e2e_books[@]}" ;;
-  axe) chromium_check axe "$scratch/files-html" "$scratch/boxes/files-html" ;;
+  axe) chromium_check axe "$scratch/files-html" "$scratch/boxes/files-html" "${results[@]}" ;;
   filter) chromium_check filter "$scratch/boxes/files-html" ;;
   print) chromium_check print "$scratch/boxes/files-html" ;;
   shots) chromium_check shots "$scratch/files-html" "$(realpath "$1")" ;;
