@@ -19,7 +19,7 @@ const std::string_view kStylesheet = R"css(/* The web book of a file list, writt
     --quiet: #a2a29a;
     --rule: #373a40;
     --link: #8cbaff;
-    --mark: #5e4b06;
+    --mark: #524105;
   }
 }
 html { background: var(--page); color: var(--text); }
@@ -78,7 +78,8 @@ form.search input { flex: 1 1 auto; min-width: 0; max-width: 24rem; font: inheri
 .results { padding-left: 1.8rem; }
 .results li { margin: 0.35rem 0; }
 .results .term code { font-size: 0.9rem; }
-.results .area { color: var(--quiet); white-space: nowrap; }
+.results .area { color: var(--quiet); display: inline-block; max-width: 100%;
+  overflow-wrap: anywhere; }
 .results mark { background: var(--mark); color: inherit; }
 #search-more { font: inherit; margin-left: 1.8rem; }
 #search-status.incomplete { border-left: 3px solid var(--link); padding-left: 0.5rem; }

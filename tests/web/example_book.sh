@@ -5,10 +5,12 @@
 # every end-to-end case (check_books.py). The other modes drive Chromium through the npm
 # tools installed in the folder given next (install_tools.sh) and also write the book of the
 # list in boxes/ (boxes and rulers, long names and lines, an empty area, a trailer):
-# "fit" measures every page of all these books and of the list in phone/ (details as wide
-# as a phone's line) at four widths, "axe" runs axe-core on the example's and the boxes'
-# books, "filter" tries the boxes' filter box, "print" its table printed, and "shots DIR"
-# saves the README's screenshots of the example's book in DIR.
+# "fit" measures every page of all these books, of the list in phone/ (details as wide as
+# a phone's line) and of the list in results/ (an area name, a file name, details and a
+# description without a blank, each longer than a phone's line) at four widths, and the
+# search pages listing results, "axe" runs axe-core on the example's and the boxes' books
+# and on these search pages, "filter" tries the boxes' filter box, "print" its table
+# printed, and "shots DIR" saves the README's screenshots of the example's book in DIR.
 set -euo pipefail
 zenta=$(realpath "$1")
 mode=$2
@@ -30,15 +32,22 @@ case "$mode" in
     (cd "$scratch/boxes" && "$zenta" files.lst "Box BBS" /html >/dev/null)
     mkdir "$scratch/phone"
     cp "$here/phone/files.lst" "$here/phone/zenta.cfg" "$scratch/phone/"
-    (cd "$scratch/phone" && "$zenta" files.lst "Phone BBS" /html >/dev/null) ;;
+    (cd "$scratch/phone" && "$zenta" files.lst "Phone BBS" /html >/dev/null)
+    mkdir "$scratch/results"
+    cp "$here/results/files.lst" "$here/results/zenta.cfg" "$scratch/results/"
+    (cd "$scratch/results" && "$zenta" files.lst "Result BBS" /html >/dev/null) ;;
 esac
+# The search page listing results: every entry of the results' book under its area's long
+# name, a word inside a long address, and the boxes' long names and box-drawn descriptions.
+results=("$scratch/results/files-html?q=unbroken" "$scratch/results/files-html?q=example"
+         "$scratch/boxes/files-html?q=txt")
 chromium_check() { node "$here/pages_in_chromium.mjs" "$tools" "$@"; }
 case "$mode" in
   browse) python3 "$here/browse_book.py" "$scratch/files-html" "$@" ;;
   check) python3 "$here/check_books.py" "$scratch/files-html" "${e2e_books[@]}" ;;
   fit) chromium_check fit "$scratch/files-html" "$scratch/boxes/files-html" "$scratch/phone/files-html" \
-         "${e2e_books[@]}" ;;
-  axe) chromium_check axe "$scratch/files-html" "$scratch/boxes/files-html" ;;
+         "$scratch/results/files-html" "${results[@]}" "${e2e_books[@]}" ;;
+  axe) chromium_check axe "$scratch/files-html" "$scratch/boxes/files-html" "${results[@]}" ;;
   filter) chromium_check filter "$scratch/boxes/files-html" ;;
   print) chromium_check print "$scratch/boxes/files-html" ;;
   shots) chromium_check shots "$scratch/files-html" "$(realpath "$1")" ;;

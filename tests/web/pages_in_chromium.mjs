@@ -1,10 +1,11 @@
 // Opens web books written by ZENTA from file:// in Debian's headless Chromium (driven by
 // puppeteer-core, which never brings a browser of its own) and checks them:
-//   fit BOOK...      no page of the books is wider than the window at 320, 390, 768, 1366 px,
-//                    no line of running text much longer than 80 characters, and on a
-//                    phone each file's name and details on one line, its description below
-//   axe BOOK...      axe-core finds no violation of its default rules on any page, at 390 and
-//                    1366 px, in the light and the dark scheme
+//   fit BOOK...      no page of the books is wider than the window at 320, 390, 768, 1366 px
+//                    (for BOOK?q=QUERY: its search page listing the query's results), no
+//                    line of running text much longer than 80 characters, and on a phone
+//                    each file's name and details on one line, its description below
+//   axe BOOK...      axe-core finds no violation of its default rules on any page (BOOK?q=QUERY
+//                    as for fit), at 390 and 1366 px, in the light and the dark scheme
 //   filter BOOK      the filter box of the book's first area page (the boxes list's book)
 //   print BOOK       the book's first area page printed on narrow and wide paper keeps its
 //                    table, with the header row repeated on every sheet
@@ -31,15 +32,25 @@ function expect(condition, what) {
   }
 }
 
-function pagesOf(book) {
-  return fs.readdirSync(book).filter((name) => name.endsWith(".html")).sort()
-    .map((name) => path.join(book, name));
+// The pages an argument of "fit" or "axe" names: every page of a book, or for BOOK?q=QUERY
+// the book's search page listing the results of QUERY.
+function pagesOf(argument) {
+  const query = argument.indexOf("?q=");
+  if (query >= 0) return [path.join(argument.slice(0, query), "search.html") + argument.slice(query)];
+  return fs.readdirSync(argument).filter((name) => name.endsWith(".html")).sort()
+    .map((name) => path.join(argument, name));
 }
 
+// Opens a page (a search page with its query once the search is done) and tells whether it
+// is a search page that lists no result, which makes its measures worthless.
 async function open(page, file, width, scheme = "light") {
   await page.setViewport({ width, height: 900, deviceScaleFactor: 1 });
   await page.emulateMediaFeatures([{ name: "prefers-color-scheme", value: scheme }]);
-  await page.goto(pathToFileURL(file).href, { waitUntil: "load" });
+  const [name, query] = file.split("?");
+  await page.goto(pathToFileURL(name).href + (query === undefined ? "" : "?" + query), { waitUntil: "load" });
+  if (query === undefined) return false;
+  await page.waitForSelector("body[data-search=done]");
+  return page.evaluate(() => document.querySelectorAll("#search-results li").length === 0);
 }
 
 // The paragraphs and descriptions whose lines hold more than about 80 characters of their
@@ -87,7 +98,7 @@ async function fit(page, books) {
       const longLines = [];
       const split = [];
       for (const width of [320, 390, 768, 1366]) {
-        await open(page, file, width);
+        if (await open(page, file, width)) wide.push(width + " px: no result");
         const { scroll, inner } = await page.evaluate(() => ({
           scroll: document.documentElement.scrollWidth, inner: window.innerWidth }));
         if (scroll > inner) wide.push(width + " px: " + scroll);
@@ -108,7 +119,8 @@ async function axe(page, books) {
     for (const file of pagesOf(book)) {
       for (const width of [390, 1366]) {
         for (const scheme of ["light", "dark"]) {
-          await open(page, file, width, scheme);
+          const empty = await open(page, file, width, scheme);
+          expect(!empty, file + " lists results");
           await page.evaluate(axeSource);
           const violations = await page.evaluate(async () => {
             const result = await window.axe.run(document);
