@@ -20,9 +20,22 @@ scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
 cp "$here/../../examples/files.lst" "$here/../../examples/zenta.cfg" "$scratch/"
 (cd "$scratch" && "$zenta" files.lst "Harbour Light BBS" /html >/dev/null)
+# The expected books of the end-to-end cases, copied with the files their cases take from the
+# repository (expected/same-as: the stylesheet and the scripts), so that they show as written.
 e2e_books=()
-while IFS= read -r -d '' book; do e2e_books+=("$book"); done < <(
-  find "$here/../e2e/cases" -path '*/expected/files/*' -type d -name '*-html' -print0 | sort -z)
+while IFS= read -r -d '' book; do
+  case_dir=${book%%/expected/files/*}
+  rel=${book#"$case_dir/expected/files/"}
+  copy="$scratch/e2e/$(basename "$case_dir")/$rel"
+  mkdir -p "$copy"
+  cp -R "$book/." "$copy/"
+  if [ -f "$case_dir/expected/same-as" ]; then
+    while read -r output source; do
+      case $output in "$rel"/*) cp "$case_dir/$source" "$scratch/e2e/$(basename "$case_dir")/$output" ;; esac
+    done < "$case_dir/expected/same-as"
+  fi
+  e2e_books+=("$copy")
+done < <(find "$here/../e2e/cases" -path '*/expected/files/*' -type d -name '*-html' -print0 | sort -z)
 case "$mode" in
   fit|axe|filter|print|shots)
     tools=$(realpath "$1")
