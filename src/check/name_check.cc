@@ -118,16 +118,14 @@ struct NameKind {
 
 }  // namespace
 
-void check_area_names(Report& report, const ListLayout& layout, const ScanResult& scan) {
+void check_area_names(Report& report, const ScanResult& scan) {
   PendingFindings findings;  // written in line order
   NameKind fileLines, numbers, boxed, repeated;
   std::string_view box;
   std::vector<std::int64_t> repeatedLines;
-  // The name line of an area, counted from its header line (lines read in pieces aside).
-  const std::int64_t nameOffset = layout.nameLine > 1 ? layout.nameLine - 1 : 0;
   for (std::size_t i = 0; i < scan.areas.size(); ++i) {
     const AreaRecord& area = scan.areas[i];
-    const std::int64_t line = area.headerLine + nameOffset;
+    const std::int64_t line = area.nameLine;
     if (looks_like_file_entry(area.name)) {
       fileLines.add(line, area.name);
     } else if (is_date_or_number(area.name)) {

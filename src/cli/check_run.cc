@@ -109,7 +109,7 @@ int run_check(RunOptions options, const std::string& systemName) {
   if (options.html)
     BookFolder(options.outputPlace.path_for(web_book_folder_name(scan.fileListPath))).check();
   configCheck.after_scan(config, scan);
-  check_area_names(report, config.layout, scan);
+  check_area_names(report, scan);
 
   ListPassOptions pass;
   pass.lookForTabs = !configCheck.has_key("TABSIZE");

@@ -15,6 +15,7 @@ struct AreaRecord {
   std::string group;
   std::int64_t headerOffset = 0;     // where the first line of the area header begins
   std::int64_t headerLine = 0;       // the file's line of it, from 1 (line feeds before it + 1)
+  std::int64_t nameLine = 0;         // the file's line that holds the name (lines read in pieces count once)
   std::uint32_t groupAreaCount = 0;  // set on the first record of each group after sorting
 };
 

@@ -110,17 +110,18 @@ class Scanner {
       fatal_exit(3, "invalid Area-Header: Name not found in Line %lld\n%s",
                  static_cast<long long>(lineNumber_), std::string(raw_).c_str());
     }
+    // The file's line of the name line, the last one read, counted as the header's.
+    const std::int64_t nameLine =
+        lineNumber_ - reader_.unended_reads() + (raw_.back() == '\n' ? 0 : 1);
     if (name.empty()) {
       progress("\n Warning: empy Areaname in Line %lld ", static_cast<long long>(lineNumber_));
-      // The file's line of the name line, the last one read, counted as the header's.
-      const std::int64_t nameLine =
-          lineNumber_ - reader_.unended_reads() + (raw_.back() == '\n' ? 0 : 1);
       if (observer_ != nullptr) observer_->empty_area_name(nameLine, line);
       return;
     }
     AreaRecord record;
     record.headerOffset = nextLineOffset_;
     record.headerLine = headerLine;
+    record.nameLine = nameLine;
     const AreaDefinition* definition = find_definition(name);
     if (definition != nullptr) {
       record.name = definition->name;

@@ -10,7 +10,7 @@ namespace zenta {
 namespace {
 
 /// The report of check_area_names on areas of these names, one header line each from
-/// line 1, read by a layout with the name on the header line.
+/// line 1, with the name on the header line.
 std::string report_on(const std::vector<std::string>& names) {
   ScanResult scan;
   scan.fileListPath = "list.lst";
@@ -18,15 +18,13 @@ std::string report_on(const std::vector<std::string>& names) {
   for (const std::string& name : names) {
     AreaRecord area;
     area.name = name;
-    area.headerLine = line++;
+    area.headerLine = line;
+    area.nameLine = line++;
     scan.areas.push_back(area);
   }
-  ListLayout layout;
-  layout.nameLine = 1;
-  layout.descriptionColumn = 31;
   std::FILE* out = std::tmpfile();
   Report report(out);
-  check_area_names(report, layout, scan);
+  check_area_names(report, scan);
   std::string text(static_cast<std::size_t>(std::ftell(out)), '\0');
   std::rewind(out);
   text.resize(std::fread(text.data(), 1, text.size(), out));
