@@ -179,14 +179,16 @@ constexpr CodePageName kCodePages[] = {
 }  // namespace
 
 std::unique_ptr<CharsetConversion> CharsetConversion::open(const std::string& charset) {
-  const std::string name = canonical_name(upper(charset));
+  // The code pages' own names first: CP936 is GBK, not an IBM set of that number.
+  const std::string given = upper(charset);
+  for (const CodePageName& page : kCodePages) {
+    if (given == page.name && IsValidCodePage(page.codePage))
+      return std::make_unique<CodePageConversion>(page.codePage);
+  }
+  const std::string name = canonical_name(given);
   if (name == "UTF-8") return std::make_unique<Utf8Conversion>();
   for (const SingleByteSet& set : kSingleByteSets) {
     if (name == set.name) return std::make_unique<TableConversion>(set);
-  }
-  for (const CodePageName& page : kCodePages) {
-    if (name == page.name && IsValidCodePage(page.codePage))
-      return std::make_unique<CodePageConversion>(page.codePage);
   }
   return nullptr;
 }

@@ -53,6 +53,21 @@ INSTANTIATE_TEST_SUITE_P(Sets, Decoding,
                                         "\xF4\x8F\xBF\xBF"},
                              DecodeCase{"SHIFT_JIS", "\x93\xFA\x96\x7B",
                                         "\xE6\x97\xA5\xE6\x9C\xAC"},
+                             // The sets of several bytes that Windows reads through its code
+                             // pages: a lead byte before a byte that cannot follow it, or cut
+                             // off by the end, is one U+FFFD and the next byte reads anew.
+                             DecodeCase{"GBK", "\xD6\xD0\xCE\xC4 \x80 \xD6 a\xD6",
+                                        "\xE4\xB8\xAD\xE6\x96\x87 \xE2\x82\xAC "
+                                        "\xEF\xBF\xBD a\xEF\xBF\xBD"},
+                             DecodeCase{"CP936", "\xD6\xD0\xCE\xC4", "\xE4\xB8\xAD\xE6\x96\x87"},
+                             DecodeCase{"BIG5", "\xA4\xA4\xA4\xE5 \xA4\x20\xA4",
+                                        "\xE4\xB8\xAD\xE6\x96\x87 \xEF\xBF\xBD "
+                                        "\xEF\xBF\xBD"},
+                             DecodeCase{"EUC-KR", "\xC7\xD1\xB1\xB9 \xC7\x41",
+                                        "\xED\x95\x9C\xEA\xB5\xAD \xEF\xBF\xBD" "A"},
+                             // Windows' Korean code page is the larger set: the letters that
+                             // EUC-KR lacks, as in U+B620.
+                             DecodeCase{"CP949", "\xC7\xD1\x8C\x63", "\xED\x95\x9C\xEB\x98\xA0"},
                              // Sets that hold a letter back for an accent after it: every
                              // letter is kept, the accent follows it as a combining mark.
                              DecodeCase{"WINDOWS-1258", "Ha\xCC", "Ha\xCC\x80"},
@@ -103,6 +118,10 @@ TEST(Charset, KnownNamesAreThoseOfIconv) {
   EXPECT_TRUE(charset_known("IBM437"));
   EXPECT_TRUE(charset_known("cp850"));
   EXPECT_TRUE(charset_known("koi8-u"));
+  // The sets of several bytes under the names iconv gives them, the numbered ones too.
+  for (const char* name : {"Shift_JIS", "sjis", "CP932", "gbk", "cp936", "EUC-KR", "cp949",
+                           "Big5", "CP950", "EUC-JP"})
+    EXPECT_TRUE(charset_known(name)) << name;
   EXPECT_FALSE(charset_known("NO-SUCH-SET"));
 }
 
