@@ -114,6 +114,17 @@ TEST(Charset, EveryByteOfEverySetReadsAlikeOnEverySystem) {
   }
 }
 
+// glibc's CP949 takes in some invalid pairs (A2 E8) before it reports them; at the end of
+// the text nothing is left to step over, and reading must stop there, not run past it.
+TEST(Charset, AnInvalidPairThatTheConverterTookInEndsTheTextWithAReplacement) {
+  TextDecoder decoder("CP949");
+  std::string out;
+  decoder.append(std::string("a\xA2\xE8", 3), out);
+  const std::string replacement = "\xEF\xBF\xBD";
+  // Windows' code page replaces each of the two bytes.
+  EXPECT_TRUE(out == "a" + replacement || out == "a" + replacement + replacement) << out;
+}
+
 TEST(Charset, KnownNamesAreThoseOfIconv) {
   EXPECT_TRUE(charset_known("IBM437"));
   EXPECT_TRUE(charset_known("cp850"));
