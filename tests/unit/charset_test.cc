@@ -53,6 +53,13 @@ INSTANTIATE_TEST_SUITE_P(Sets, Decoding,
                                         "\xF4\x8F\xBF\xBF"},
                              DecodeCase{"SHIFT_JIS", "\x93\xFA\x96\x7B",
                                         "\xE6\x97\xA5\xE6\x9C\xAC"},
+                             // Shift_JIS is not Windows' code page 932: 5C is the yen sign,
+                             // 7E the overline, 81 60 the wave dash; 932's extra rows (FA 40)
+                             // are no characters.
+                             DecodeCase{"SJIS", "\x5C\x7E\x81\x60 \xFA\x40 \x81\x20",
+                                        "\xC2\xA5\xE2\x80\xBE\xE3\x80\x9C \xEF\xBF\xBD@ "
+                                        "\xEF\xBF\xBD "},
+                             DecodeCase{"CP932", "\x5C\x7E\x81\x60", "\\~\xEF\xBD\x9E"},
                              // The sets of several bytes that Windows reads through its code
                              // pages: a lead byte before a byte that cannot follow it, or cut
                              // off by the end, is one U+FFFD and the next byte reads anew.
