@@ -26,9 +26,11 @@ cmake --preset windows
 cmake --build --preset windows -j "$jobs"
 ctest --preset windows -j "$jobs"
 (cd build/windows && rm -f zenta-*.zip && cpack -G ZIP >/dev/null)
-unzip -l build/windows/zenta-1.0-win64.zip | grep -q 'zenta-1.0-win64/zenta.exe$'
-for file in README.md LICENSE zenta.txt examples/files.lst examples/zenta.cfg; do
-  unzip -l build/windows/zenta-1.0-win64.zip | grep -q "zenta-1.0-win64/$file\$"
+# The listing is read once: grep -q stopping early would kill unzip with SIGPIPE, and the
+# pipeline would fail without a word.
+listing=$(unzip -l build/windows/zenta-1.0-win64.zip)
+for file in zenta.exe README.md LICENSE zenta.txt examples/files.lst examples/zenta.cfg; do
+  grep -q "zenta-1.0-win64/$file\$" <<<"$listing" || { echo "cross: the zip lacks $file"; exit 1; }
 done
 
 echo "== arm64: build, unit and end-to-end tests under qemu-user"

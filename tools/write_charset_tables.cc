@@ -1,9 +1,11 @@
 // Writes the 256-entry tables of the single-byte character sets that the Windows build reads,
-// from the build machine's iconv, so that both builds read every byte alike.
+// and the table of Shift_JIS (whose code page 932 on Windows reads 5C, 7E and a few signs
+// otherwise), from the build machine's iconv, so that both builds read every byte alike.
 // usage: write_charset_tables OUTPUT
 
 #include <iconv.h>
 
+#include <cerrno>
 #include <cstdio>
 #include <cstring>
 
@@ -43,6 +45,59 @@ bool code_point(iconv_t converter, int byte, unsigned long& c) {
   return true;
 }
 
+// How iconv reads `bytes` as one character: its code point, kLead when the bytes are the
+// start of a longer one, kUnmapped when they are no character.
+constexpr unsigned long kLead = 0xFFFFFFFE;
+
+unsigned long read_character(iconv_t converter, const char* bytes, std::size_t size) {
+  iconv(converter, nullptr, nullptr, nullptr, nullptr);
+  char in[2];
+  std::memcpy(in, bytes, size);
+  char* inPtr = in;
+  std::size_t inLeft = size;
+  unsigned char out[16];
+  char* outPtr = reinterpret_cast<char*>(out);
+  std::size_t outLeft = sizeof out;
+  if (iconv(converter, &inPtr, &inLeft, &outPtr, &outLeft) == static_cast<std::size_t>(-1))
+    return errno == EINVAL ? kLead : kUnmapped;
+  if (sizeof out - outLeft != 4) return kUnmapped;  // two characters: not one of two bytes
+  return static_cast<unsigned long>(out[0]) | static_cast<unsigned long>(out[1]) << 8 |
+         static_cast<unsigned long>(out[2]) << 16 | static_cast<unsigned long>(out[3]) << 24;
+}
+
+// Shift_JIS: what each byte reads as (kLead for the first byte of a pair), then for each first
+// byte of a pair, in order, what each second byte after it makes.
+bool write_shift_jis(std::FILE* out) {
+  const iconv_t converter = iconv_open("UTF-32LE", "SHIFT_JIS");
+  if (converter == reinterpret_cast<iconv_t>(-1)) {
+    std::fprintf(stderr, "write_charset_tables: iconv knows no SHIFT_JIS\n");
+    return false;
+  }
+  unsigned long single[256];
+  int leads = 0;
+  std::fprintf(out, "constexpr char32_t kShiftJisBytes[256] = {");
+  for (int b = 0; b < 256; ++b) {
+    const char byte = static_cast<char>(b);
+    single[b] = read_character(converter, &byte, 1);
+    if (single[b] == kLead) ++leads;
+    std::fprintf(out, "%s0x%lX,", b % 8 == 0 ? "\n    " : " ", single[b]);
+  }
+  std::fprintf(out, "\n};\n\nconstexpr char32_t kShiftJisPairs[%d][256] = {\n", leads);
+  for (int lead = 0; lead < 256; ++lead) {
+    if (single[lead] != kLead) continue;
+    std::fprintf(out, "    {");
+    for (int b = 0; b < 256; ++b) {
+      const char pair[2] = {static_cast<char>(lead), static_cast<char>(b)};
+      const unsigned long c = read_character(converter, pair, 2);
+      std::fprintf(out, "%s0x%lX,", b % 8 == 0 ? "\n        " : " ", c == kLead ? kUnmapped : c);
+    }
+    std::fprintf(out, "},\n");
+  }
+  std::fprintf(out, "};\n");
+  iconv_close(converter);
+  return true;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -76,6 +131,7 @@ int main(int argc, char** argv) {
     std::fprintf(out, "}},\n");
     iconv_close(converter);
   }
-  std::fprintf(out, "};\n");
+  std::fprintf(out, "};\n\n");
+  if (!write_shift_jis(out)) return 1;
   return std::fclose(out) == 0 ? 0 : 1;
 }

@@ -155,6 +155,9 @@ void TextDecoder::append_through_iconv(std::string_view bytes, std::string& out)
     // An invalid sequence, or one cut off by the end of the text: one replacement for its
     // first byte, and the conversion goes on after it.
     out += kReplacement;
+    // glibc's UHC (CP949) reports some invalid pairs after it has taken them in, at the end
+    // of the text too: there is then no byte left to step over.
+    if (inLeft == 0) break;
     ++inPtr;
     --inLeft;
     converter.reset();

@@ -11,6 +11,7 @@ namespace zenta {
 namespace {
 
 constexpr char32_t kUnmapped = 0xFFFFFFFF;
+constexpr char32_t kLead = 0xFFFFFFFE;  // the first byte of a pair
 
 struct SingleByteSet {
   const char* name;
@@ -119,6 +120,29 @@ class Utf8Conversion final : public CharacterConversion {
   }
 };
 
+// Shift_JIS by the table that the build machine's iconv wrote: Windows' code page 932 reads
+// 5C as a backslash, 7E as a tilde and a few signs otherwise. A first byte whose second byte
+// makes no character is invalid alone, and the second byte is read anew.
+class ShiftJisConversion final : public CharacterConversion {
+  Decoded decode(std::string_view bytes) const override {
+    const unsigned char first = static_cast<unsigned char>(bytes[0]);
+    const char32_t c = kShiftJisBytes[first];
+    if (c == kUnmapped) return {Step::Invalid};
+    if (c != kLead) return {Step::Done, 1, {c, 0}, 1};
+    if (bytes.size() < 2) return {Step::Incomplete};
+    const char32_t pair = kShiftJisPairs[lead_index(first)][static_cast<unsigned char>(bytes[1])];
+    if (pair == kUnmapped) return {Step::Invalid};
+    return {Step::Done, 2, {pair, 0}, 1};
+  }
+
+  // The row of kShiftJisPairs for a first byte of a pair: the first bytes in order.
+  static std::size_t lead_index(unsigned char first) {
+    std::size_t index = 0;
+    for (unsigned b = 0; b < first; ++b) index += kShiftJisBytes[b] == kLead;
+    return index;
+  }
+};
+
 // A set of several bytes a character through a code page of Windows: the shortest run of at
 // most four bytes that the code page takes as a whole character.
 class CodePageConversion final : public CharacterConversion {
@@ -171,22 +195,25 @@ struct CodePageName {
 };
 
 constexpr CodePageName kCodePages[] = {
-    {"SHIFT_JIS", 932}, {"SJIS", 932},      {"CP932", 932},    {"GBK", 936},
-    {"CP936", 936},     {"EUC-KR", 949},    {"CP949", 949},    {"BIG5", 950},
-    {"CP950", 950},     {"GB18030", 54936}, {"EUC-JP", 20932},
+    {"CP932", 932}, {"GBK", 936},   {"CP936", 936},     {"EUC-KR", 949},   {"CP949", 949},
+    {"BIG5", 950},  {"CP950", 950}, {"GB18030", 54936}, {"EUC-JP", 20932},
 };
 
 }  // namespace
 
 std::unique_ptr<CharsetConversion> CharsetConversion::open(const std::string& charset) {
-  const std::string name = canonical_name(upper(charset));
+  // The code pages' own names first: CP936 is GBK, not an IBM set of that number.
+  const std::string given = upper(charset);
+  if (given == "SHIFT_JIS" || given == "SJIS" || given == "SHIFT-JIS")
+    return std::make_unique<ShiftJisConversion>();
+  for (const CodePageName& page : kCodePages) {
+    if (given == page.name && IsValidCodePage(page.codePage))
+      return std::make_unique<CodePageConversion>(page.codePage);
+  }
+  const std::string name = canonical_name(given);
   if (name == "UTF-8") return std::make_unique<Utf8Conversion>();
   for (const SingleByteSet& set : kSingleByteSets) {
     if (name == set.name) return std::make_unique<TableConversion>(set);
-  }
-  for (const CodePageName& page : kCodePages) {
-    if (name == page.name && IsValidCodePage(page.codePage))
-      return std::make_unique<CodePageConversion>(page.codePage);
   }
   return nullptr;
 }

@@ -1,10 +1,9 @@
 #include "check/list_check.h"
 
-#include <sys/stat.h>
-
 #include <cstdio>
 #include <vector>
 
+#include "base/file_system.h"
 #include "base/text.h"
 
 namespace zenta {
@@ -36,9 +35,8 @@ void ScanCheck::empty_area_name(std::int64_t nameLine, std::string_view nameLine
 
 void check_line_ends(Report& report, const std::string& fileListPath) {
   // Only a regular file is read twice: a pipe's bytes would be gone for the scan.
-  struct stat status {};
-  if (stat(fileListPath.c_str(), &status) != 0 || !S_ISREG(status.st_mode)) return;
-  std::FILE* file = std::fopen(fileListPath.c_str(), "rb");
+  if (path_kind(fileListPath) != PathKind::Regular) return;
+  std::FILE* file = open_file(fileListPath, "rb");
   if (file == nullptr) return;  // the scan reports what is wrong with the file
   std::vector<char> bytes(kLineEndSample);
   bytes.resize(std::fread(bytes.data(), 1, bytes.size(), file));

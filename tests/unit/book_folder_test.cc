@@ -2,6 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#ifdef _WIN32
+#include <windows.h>
+
+#include <chrono>
+#include <thread>
+#endif
+
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -100,6 +107,54 @@ TEST(WebBookFolder, ASwapThatFailsIsError142AndKeepsThePreviousBook) {
   EXPECT_NE(console.err().find("error 142: cannot replace folder " + dir.file("book")),
             std::string::npos);
 }
+
+#ifdef _WIN32
+/// Opens a folder the way a program that browses it does, without letting it be renamed
+/// (no FILE_SHARE_DELETE) until the handle is closed.
+HANDLE hold_folder(const std::string& path) {
+  const HANDLE handle =
+      CreateFileW(fs::path(path).wstring().c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE,
+                  nullptr, OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
+  EXPECT_NE(handle, INVALID_HANDLE_VALUE);
+  return handle;
+}
+
+// Windows has no exchange of folders: the previous book is renamed aside, which fails while
+// another program holds it open. The swap tries again for about a second.
+TEST(WebBookFolder, OnWindowsTheSwapWaitsForAProgramThatHoldsThePreviousBookForAMoment) {
+  ScratchDir dir;
+  make_book(dir, "book", "old");
+  BookFolder folder(dir.file("book"));
+  folder.start_building();
+  dir.write("book.zenta-new/index.html", "new");
+  const HANDLE held = hold_folder(dir.file("book"));
+  std::thread release([held] {
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    CloseHandle(held);
+  });
+  EXPECT_EQ(exit_code_of([&] { folder.swap_in(); }), std::nullopt);
+  release.join();
+  EXPECT_EQ(read_file(dir.file("book/index.html")), "new");
+  EXPECT_FALSE(fs::exists(dir.file("book.zenta-old")));
+}
+
+TEST(WebBookFolder, OnWindowsAPreviousBookHeldOpenThroughoutIsError142AndStaysWhole) {
+  ScratchDir dir;
+  make_book(dir, "book", "old");
+  CapturedConsole console;
+  const HANDLE held = hold_folder(dir.file("book"));
+  {
+    BookFolder folder(dir.file("book"));
+    folder.start_building();
+    dir.write("book.zenta-new/index.html", "new");
+    EXPECT_EQ(exit_code_of([&] { folder.swap_in(); }), std::optional<int>(142));
+  }
+  CloseHandle(held);
+  EXPECT_EQ(read_file(dir.file("book/index.html")), "old");
+  EXPECT_FALSE(fs::exists(dir.file("book.zenta-new")));
+  EXPECT_NE(console.err().find("error 142: cannot replace folder"), std::string::npos);
+}
+#endif
 
 TEST(WebBookFolder, FoldersWithoutTheMarkOrWithAnInputInsideAreNeverReplaced) {
   ScratchDir dir;

@@ -53,6 +53,28 @@ INSTANTIATE_TEST_SUITE_P(Sets, Decoding,
                                         "\xF4\x8F\xBF\xBF"},
                              DecodeCase{"SHIFT_JIS", "\x93\xFA\x96\x7B",
                                         "\xE6\x97\xA5\xE6\x9C\xAC"},
+                             // Shift_JIS is not Windows' code page 932: 5C is the yen sign,
+                             // 7E the overline, 81 60 the wave dash; 932's extra rows (FA 40)
+                             // are no characters.
+                             DecodeCase{"SJIS", "\x5C\x7E\x81\x60 \xFA\x40 \x81\x20",
+                                        "\xC2\xA5\xE2\x80\xBE\xE3\x80\x9C \xEF\xBF\xBD@ "
+                                        "\xEF\xBF\xBD "},
+                             DecodeCase{"CP932", "\x5C\x7E\x81\x60", "\\~\xEF\xBD\x9E"},
+                             // The sets of several bytes that Windows reads through its code
+                             // pages: a lead byte before a byte that cannot follow it, or cut
+                             // off by the end, is one U+FFFD and the next byte reads anew.
+                             DecodeCase{"GBK", "\xD6\xD0\xCE\xC4 \x80 \xD6 a\xD6",
+                                        "\xE4\xB8\xAD\xE6\x96\x87 \xE2\x82\xAC "
+                                        "\xEF\xBF\xBD a\xEF\xBF\xBD"},
+                             DecodeCase{"CP936", "\xD6\xD0\xCE\xC4", "\xE4\xB8\xAD\xE6\x96\x87"},
+                             DecodeCase{"BIG5", "\xA4\xA4\xA4\xE5 \xA4\x20\xA4",
+                                        "\xE4\xB8\xAD\xE6\x96\x87 \xEF\xBF\xBD "
+                                        "\xEF\xBF\xBD"},
+                             DecodeCase{"EUC-KR", "\xC7\xD1\xB1\xB9 \xC7\x41",
+                                        "\xED\x95\x9C\xEA\xB5\xAD \xEF\xBF\xBD" "A"},
+                             // Windows' Korean code page is the larger set: the letters that
+                             // EUC-KR lacks, as in U+B620.
+                             DecodeCase{"CP949", "\xC7\xD1\x8C\x63", "\xED\x95\x9C\xEB\x98\xA0"},
                              // Sets that hold a letter back for an accent after it: every
                              // letter is kept, the accent follows it as a combining mark.
                              DecodeCase{"WINDOWS-1258", "Ha\xCC", "Ha\xCC\x80"},
@@ -99,10 +121,25 @@ TEST(Charset, EveryByteOfEverySetReadsAlikeOnEverySystem) {
   }
 }
 
+// glibc's CP949 takes in some invalid pairs (A2 E8) before it reports them; at the end of
+// the text nothing is left to step over, and reading must stop there, not run past it.
+TEST(Charset, AnInvalidPairThatTheConverterTookInEndsTheTextWithAReplacement) {
+  TextDecoder decoder("CP949");
+  std::string out;
+  decoder.append(std::string("a\xA2\xE8", 3), out);
+  const std::string replacement = "\xEF\xBF\xBD";
+  // Windows' code page replaces each of the two bytes.
+  EXPECT_TRUE(out == "a" + replacement || out == "a" + replacement + replacement) << out;
+}
+
 TEST(Charset, KnownNamesAreThoseOfIconv) {
   EXPECT_TRUE(charset_known("IBM437"));
   EXPECT_TRUE(charset_known("cp850"));
   EXPECT_TRUE(charset_known("koi8-u"));
+  // The sets of several bytes under the names iconv gives them, the numbered ones too.
+  for (const char* name : {"Shift_JIS", "sjis", "CP932", "gbk", "cp936", "EUC-KR", "cp949",
+                           "Big5", "CP950", "EUC-JP"})
+    EXPECT_TRUE(charset_known(name)) << name;
   EXPECT_FALSE(charset_known("NO-SUCH-SET"));
 }
 
