@@ -26,14 +26,8 @@ bool all_digits(std::string_view s) {
   return true;
 }
 
-bool same_ascii_letters(std::string_view a, std::string_view b) {
-  if (a.size() != b.size()) return false;
-  for (std::size_t i = 0; i < a.size(); ++i) {
-    const char x = static_cast<char>(a[i] >= 'A' && a[i] <= 'Z' ? a[i] - 'A' + 'a' : a[i]);
-    if (x != b[i]) return false;
-  }
-  return true;
-}
+/// The same text but for the case of ASCII letters.
+bool same_ascii_letters(std::string_view a, std::string_view b) { return compare_nocase(a, b) == 0; }
 
 /// The tags of the older registry that the tag grammar keeps whole, as its own rule lists them.
 constexpr std::string_view kGrandfathered[] = {
@@ -123,9 +117,9 @@ bool file_url_template_valid(std::string_view address) {
   if (!hasName) return false;
   const std::size_t end = address.find_first_of(":/?#");
   if (end == std::string_view::npos || address[end] != ':') return true;  // a relative path
-  std::string scheme(address.substr(0, end));
-  for (char& c : scheme) c = static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
-  return scheme == "http" || scheme == "https" || scheme == "ftp";
+  const std::string_view scheme = address.substr(0, end);
+  return same_ascii_letters(scheme, "http") || same_ascii_letters(scheme, "https") ||
+         same_ascii_letters(scheme, "ftp");
 }
 
 }  // namespace zenta
