@@ -13,57 +13,39 @@ static_assert(kMaxFoldedBytes >= unicode::kMaxFoldedChars * 4);
 
 namespace {
 
-// The word characters as one bit each, set from the generated runs once: a look-up takes a
-// few instructions where a search of the runs took a dozen steps.
-class WordCharacters {
+// The characters of some runs below `End` as one bit each, set from the generated runs once:
+// a look-up takes a few instructions where a search of the runs took a dozen steps.
+template <char32_t End>
+class RunBits {
  public:
-  WordCharacters() {
-    for (std::size_t i = 0; i < unicode::kWordRunCount; ++i) {
-      for (char32_t c = unicode::kWordRuns[i].first; c <= unicode::kWordRuns[i].last; ++c) {
-        bits_.set(c);
-      }
+  static constexpr char32_t kEnd = End;
+
+  RunBits(const unicode::CodeRun* runs, std::size_t count) {
+    for (std::size_t i = 0; i < count; ++i) {
+      for (char32_t c = runs[i].first; c <= runs[i].last && c < End; ++c) bits_.set(c);
     }
   }
-  bool has(char32_t c) const { return c < kEnd && bits_.test(c); }
+  bool has(char32_t c) const { return c < End && bits_.test(c); }
 
  private:
-  static constexpr char32_t kEnd = 0x110000;
-  std::bitset<kEnd> bits_;
+  std::bitset<End> bits_;
 };
+
+// The nonspacing marks of the Basic Multilingual Plane (8 KiB), where the signs and
+// punctuation that follow words in most texts are asked about; the rarer ones above it are
+// searched for in the runs.
+using BasicMarks = RunBits<0x10000>;
 
 }  // namespace
 
 bool is_word_char(char32_t c) {
-  static const WordCharacters words;
+  static const RunBits<0x110000> words(unicode::kWordRuns, unicode::kWordRunCount);
   return words.has(c);
 }
 
-namespace {
-
-// The nonspacing marks of the Basic Multilingual Plane as one bit each (8 KiB), where the
-// signs and punctuation that follow words in most texts are asked about; the rarer ones
-// above it are searched for in the runs.
-class BasicMarks {
- public:
-  static constexpr char32_t kEnd = 0x10000;
-
-  BasicMarks() {
-    for (std::size_t i = 0; i < unicode::kMarkRunCount; ++i) {
-      const unicode::CodeRun& run = unicode::kMarkRuns[i];
-      for (char32_t c = run.first; c <= run.last && c < kEnd; ++c) bits_.set(c);
-    }
-  }
-  bool has(char32_t c) const { return bits_.test(c); }
-
- private:
-  std::bitset<kEnd> bits_;
-};
-
-}  // namespace
-
 bool is_word_mark(char32_t c) {
   if (c < BasicMarks::kEnd) {
-    static const BasicMarks marks;
+    static const BasicMarks marks(unicode::kMarkRuns, unicode::kMarkRunCount);
     return marks.has(c);
   }
   const unicode::CodeRun* const end = unicode::kMarkRuns + unicode::kMarkRunCount;
