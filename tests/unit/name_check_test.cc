@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "test_support.h"
+
 namespace zenta {
 namespace {
 
@@ -22,7 +24,7 @@ std::string report_on(const std::vector<std::string>& names) {
     area.nameLine = line++;
     scan.areas.push_back(area);
   }
-  std::FILE* out = std::tmpfile();
+  std::FILE* out = testing::temporary_file();
   Report report(out);
   check_area_names(report, scan);
   std::string text(static_cast<std::size_t>(std::ftell(out)), '\0');
